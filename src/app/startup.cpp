@@ -1,0 +1,123 @@
+#include "app/startup.h"
+
+#include "addons/tabout.h"
+#include "app/logofile.h"
+#include "copy/tfcopy.h"
+#include "editor/tmain.h"
+#include "ui_tabout.h"
+#include "ui_tmain.h"
+#include "windows/tfwarning.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+namespace veltram {
+
+namespace {
+
+const QString DialogTitle = QStringLiteral("Select your World of Tanks directory!");
+
+QString askForFolder(QWidget* parent, const QString& title) {
+    return QFileDialog::getExistingDirectory(parent, title);
+}
+
+} // namespace
+
+VeltramApplication::VeltramApplication(StartupHooks hooks) : hooks_(std::move(hooks)) {
+    if (!hooks_.registry)
+        hooks_.registry = &systemRegistry();
+    if (!hooks_.chooseFolder)
+        hooks_.chooseFolder = askForFolder;
+
+    main_ = std::make_unique<Tmain>(session_);
+    about_ = std::make_unique<Tabout>();
+    copy_ = std::make_unique<TFcopy>();
+    warning_ = std::make_unique<TFwarning>();
+
+    connect(main_.get(), &Tmain::startupRequested, this, &VeltramApplication::runStartupSequence);
+    connect(main_.get(), &Tmain::closed, this, [this] {
+        about_->hide();
+        copy_->hide();
+        warning_->hide();
+        emit finished(exitCode_);
+    });
+    connect(main_.get(), &Tmain::aboutRequested, this, [this](int) {
+        about_->show();
+        about_->raise();
+        about_->activateWindow();
+    });
+}
+
+VeltramApplication::~VeltramApplication() = default;
+
+void VeltramApplication::show() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = main_->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        main_->move(frame.topLeft());
+    }
+    main_->show();
+}
+
+void VeltramApplication::runStartupSequence() {
+    Session& s = session_;
+    if (!FindGameDir(s.paths, *hooks_.registry,
+                     [this] { return hooks_.chooseFolder(main_.get(), DialogTitle); })) {
+        ShowLoadError(QStringLiteral("World of Tanks directory"));
+        return fail();
+    }
+    if (!ReadResModsDir(s.paths)) {
+        ShowLoadError(QStringLiteral("res_mods path in paths.xml"));
+        return fail();
+    }
+    chooseBanner();
+    if (!LoadSettings())
+        return fail();
+    main_->SetButtons();
+
+    const QString clientVersion = ReadClientVersion(s.paths);
+    if (!clientVersion.isEmpty())
+        about_->ui->info_clientver->setText(clientVersion);
+
+    main_->setEnabled(true);
+}
+
+void VeltramApplication::chooseBanner() {
+    const GamePaths& paths = session_.paths;
+    QLabel* logo = main_->ui->Logo;
+    if (QFileInfo::exists(paths.resMods(QStringLiteral("gui/flash/FlagsLib.swf"))))
+        logo->setPixmap(QPixmap(QStringLiteral(":/pictures/banner-flags.png")));
+    // Installations without the big sound banks run the light edition.
+    if (!QFileInfo::exists(paths.resMods(QStringLiteral("audioww/veltram_music.bnk"))) ||
+        !QFileInfo::exists(paths.resMods(QStringLiteral("audioww/veltram_historical.bnk"))))
+        logo->setPixmap(QPixmap(QStringLiteral(":/pictures/banner-light.png")));
+    if (const std::optional<QPixmap> custom =
+            findLogoFile(paths.resMods(QStringLiteral("VELTRAM_Addon_Logo"))))
+        logo->setPixmap(*custom);
+}
+
+bool VeltramApplication::LoadSettings() {
+    QString error = session_.document.OpenSettingsDocument(session_.paths);
+    if (error.isEmpty())
+        error = session_.document.BindSettingNodes(session_.paths);
+    if (error.isEmpty())
+        return true;
+    ShowLoadError(error);
+    return false;
+}
+
+void VeltramApplication::ShowLoadError(const QString& what) {
+    QMessageBox::critical(main_.get(), QStringLiteral("Error"),
+                          QStringLiteral("Couldn't load: ") + what +
+                              QStringLiteral("\r\nExecution stopped!"));
+}
+
+void VeltramApplication::fail() {
+    exitCode_ = 1;
+    main_->close();
+}
+
+} // namespace veltram

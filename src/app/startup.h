@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/session.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QWidget;
+class Tmain;
+class Tabout;
+class TFcopy;
+class TFwarning;
+
+namespace veltram {
+
+// What start-up asks of the platform, replaceable so that tests can answer it.
+struct StartupHooks {
+    const Registry* registry = &systemRegistry();
+    // Shows the folder dialog; a null string when the player cancels.
+    std::function<QString(QWidget* parent, const QString& title)> chooseFolder;
+};
+
+// The application object: owns the session and the four windows and runs the main window's
+// one-time start-up sequence.
+class VeltramApplication : public QObject {
+    Q_OBJECT
+
+public:
+    explicit VeltramApplication(StartupHooks hooks = {});
+    ~VeltramApplication() override;
+
+    Session& session() { return session_; }
+    Tmain& mainWindow() { return *main_; }
+    Tabout& aboutWindow() { return *about_; }
+    TFcopy& copyWindow() { return *copy_; }
+    TFwarning& warningWindow() { return *warning_; }
+
+    // Shows the (still disabled) main window; its third paint starts everything else.
+    void show();
+
+signals:
+    // The main window has closed; the process should end with this code.
+    void finished(int exitCode);
+
+private:
+    void runStartupSequence();
+    bool LoadSettings();
+    void ShowLoadError(const QString& what);
+    void chooseBanner();
+    void fail();
+
+    Session session_;
+    StartupHooks hooks_;
+    std::unique_ptr<Tmain> main_;
+    std::unique_ptr<Tabout> about_;
+    std::unique_ptr<TFcopy> copy_;
+    std::unique_ptr<TFwarning> warning_;
+    int exitCode_ = 0;
+};
+
+} // namespace veltram

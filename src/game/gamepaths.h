@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace veltram {
+
+// Where the game and the mod's settings file are. Set once at start-up, read afterwards.
+struct GamePaths {
+    // The game folder: empty for the process's current folder, else ending in a delimiter.
+    QString GameDir;
+    // The res_mods version folder relative to GameDir, ending in "/".
+    QString ResModsDir;
+    // The settings file relative to GameDir.
+    QString SettingsPath;
+
+    // GameDir + ResModsDir + relative, the way every file below res_mods is addressed.
+    QString resMods(const QString& relative) const { return GameDir + ResModsDir + relative; }
+};
+
+// Read-only access to the value names of one registry key below the current user's hive.
+class Registry {
+public:
+    virtual ~Registry() = default;
+    // The value names in enumeration order; nothing when the key cannot be opened.
+    virtual std::optional<QStringList> valueNames(const QString& keyPath) const = 0;
+};
+
+// The real registry on Windows; elsewhere a registry whose keys never open.
+const Registry& systemRegistry();
+
+inline const QString MuiCacheKey =
+    QStringLiteral("\\Software\\Classes\\Local Settings\\Software\\Microsoft\\Windows\\Shell\\"
+                   "MuiCache");
+
+// The folder part of the first MuiCache value name that names the game's executable.
+QString gameFolderFromMuiCache(const QStringList& valueNames);
+
+// Asks the player for the game folder; a null string when they cancel.
+using FolderQuestion = std::function<QString()>;
+
+// Finds the game folder: the current folder, then the shell's MuiCache, then the player.
+// True when GameDir holds "worldoftanks.exe".
+[[nodiscard]] bool FindGameDir(GamePaths& paths, const Registry& registry,
+                               const FolderQuestion& askFolder);
+
+// Reads ResModsDir from the game's paths.xml and then builds SettingsPath.
+[[nodiscard]] bool ReadResModsDir(GamePaths& paths);
+
+void BuildSettingsPath(GamePaths& paths);
+
+// The text of version.xml's "version" element, whole; empty when it cannot be read.
+QString ReadClientVersion(const GamePaths& paths);
+
+} // namespace veltram

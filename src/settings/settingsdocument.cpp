@@ -1,0 +1,146 @@
+#include "settings/settingsdocument.h"
+
+#include "settings/xmlfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace veltram {
+
+namespace {
+
+// Comments are kept so that a save writes them back.
+constexpr unsigned ParseOptions = pugi::parse_default | pugi::parse_comments;
+
+bool isXmlSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// The file format treats white space right after a start tag as layout, not as part of the
+// value: "<TankCamo>\n    summer</TankCamo>" holds "summer".
+void dropLeadingLayout(pugi::xml_node element) {
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_element)
+            dropLeadingLayout(child);
+    }
+    pugi::xml_node first = element.first_child();
+    if (first.type() != pugi::node_pcdata)
+        return;
+    std::string_view value = first.value();
+    std::size_t skip = 0;
+    while (skip < value.size() && isXmlSpace(value[skip]))
+        ++skip;
+    if (skip > 0)
+        first.set_value(std::string(value.substr(skip)).c_str());
+}
+
+bool isText(pugi::xml_node node) {
+    return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+}
+
+class ByteArrayWriter final : public pugi::xml_writer {
+public:
+    explicit ByteArrayWriter(QByteArray& out) : out_(out) {}
+    void write(const void* data, std::size_t size) override {
+        out_.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
+    }
+
+private:
+    QByteArray& out_;
+};
+
+QString missingElementMessage(std::string_view name, std::string_view nestedIn,
+                              const QString& settingsPath) {
+    QString message =
+        QStringLiteral("<") + QString::fromUtf8(name.data(), name.size()) + QStringLiteral("> (");
+    if (!nestedIn.empty())
+        message += QStringLiteral("<") + QString::fromUtf8(nestedIn.data(), nestedIn.size()) +
+                   QStringLiteral(">) (");
+    return message + settingsPath + QStringLiteral(")");
+}
+
+} // namespace
+
+QString SettingsDocument::OpenSettingsDocument(const GamePaths& paths) {
+    bound_ = false;
+    if (!loadXmlFile(paths.GameDir + paths.SettingsPath, doc_, ParseOptions)) {
+        doc_.reset();
+        return paths.SettingsPath;
+    }
+    dropLeadingLayout(doc_.document_element());
+    return {};
+}
+
+QString SettingsDocument::BindSettingNodes(const GamePaths& paths) {
+    const pugi::xml_node root = doc_.document_element();
+    pugi::xml_node hangarManager;
+    for (const SettingGroup& group : settingGroups()) {
+        const pugi::xml_node parent = group.parent.empty() ? root : hangarManager;
+        const std::string groupName(group.name);
+        const pugi::xml_node groupNode = parent.child(groupName.c_str());
+        if (!groupNode)
+            return missingElementMessage(group.name, {}, paths.SettingsPath);
+        if (group.parent.empty() && group.name == "HangarManager")
+            hangarManager = groupNode;
+        for (const Setting setting : group.settings) {
+            const std::string name(settingInfo(setting).name);
+            const pugi::xml_node settingNode = groupNode.child(name.c_str());
+            if (!settingNode)
+                return missingElementMessage(name, group.parent.empty() ? "" : group.name,
+                                             paths.SettingsPath);
+            nodes_[static_cast<std::size_t>(setting)] = settingNode;
+        }
+    }
+    bound_ = true;
+    return {};
+}
+
+pugi::xml_node SettingsDocument::node(Setting setting) const {
+    return nodes_[static_cast<std::size_t>(setting)];
+}
+
+std::string_view SettingsDocument::text(Setting setting) const {
+    const pugi::xml_node first = node(setting).first_child();
+    return isText(first) ? std::string_view(first.value()) : std::string_view();
+}
+
+void SettingsDocument::setValue(Setting setting, std::string_view text) {
+    pugi::xml_node element = node(setting);
+    pugi::xml_node first = element.first_child();
+    if (!isText(first))
+        first = element.prepend_child(pugi::node_pcdata);
+    first.set_value(std::string(text).c_str());
+}
+
+std::uint8_t SettingsDocument::ValueIndex(Setting setting, Vocabulary vocabulary) const {
+    return veltram::ValueIndex(text(setting), vocabulary);
+}
+
+std::uint8_t SettingsDocument::ValueIndex(Setting setting) const {
+    return ValueIndex(setting, vocabulary(setting));
+}
+
+QByteArray SettingsDocument::serialise() const {
+    QByteArray bytes = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+    ByteArrayWriter writer(bytes);
+    doc_.save(writer, "\t", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
+    return bytes;
+}
+
+std::optional<QString> SettingsDocument::SaveSettingsDocument(const GamePaths& paths) const {
+    const QString path = paths.GameDir + paths.SettingsPath;
+    // Replacing the file by a rename would get past a read-only flag that the player set.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isWritable())
+        return QStringLiteral("Cannot save %1: the file is read-only.")
+            .arg(QDir::toNativeSeparators(path));
+    QSaveFile file(path);
+    const QByteArray bytes = serialise();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return QStringLiteral("Cannot save %1: %2")
+            .arg(QDir::toNativeSeparators(path), file.errorString());
+    return std::nullopt;
+}
+
+} // namespace veltram

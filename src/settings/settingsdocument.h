@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/gamepaths.h"
+#include "settings/vocabularies.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+#include <pugixml.hpp>
+#include <string_view>
+
+namespace veltram {
+
+// The mod's settings file in memory: the only store of option values while the editor runs.
+class SettingsDocument {
+public:
+    // Parses GameDir + SettingsPath. The error text is SettingsPath on any failure, else empty.
+    [[nodiscard]] QString OpenSettingsDocument(const GamePaths& paths);
+
+    // Finds every setting element. The error text names the first missing element, else empty.
+    [[nodiscard]] QString BindSettingNodes(const GamePaths& paths);
+
+    bool isBound() const { return bound_; }
+
+    // The setting's text: its first text child, or empty for an element without one.
+    std::string_view text(Setting setting) const;
+    QString value(Setting setting) const { return QString::fromUtf8(text(setting)); }
+
+    // Replaces the setting's text in place; an element without a text child gets one.
+    void setValue(Setting setting, std::string_view text);
+
+    std::uint8_t ValueIndex(Setting setting, Vocabulary vocabulary) const;
+    std::uint8_t ValueIndex(Setting setting) const;
+
+    // Writes the document to GameDir + SettingsPath atomically: a failed save leaves the old
+    // file whole. The message the player reads on failure, nothing on success.
+    [[nodiscard]] std::optional<QString> SaveSettingsDocument(const GamePaths& paths) const;
+
+    // The serialised file as SaveSettingsDocument writes it.
+    QByteArray serialise() const;
+
+private:
+    pugi::xml_node node(Setting setting) const;
+
+    pugi::xml_document doc_;
+    std::array<pugi::xml_node, SettingCount> nodes_{};
+    bool bound_ = false;
+};
+
+} // namespace veltram

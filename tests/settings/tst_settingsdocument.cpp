@@ -1,0 +1,199 @@
+#include "settings/settingsdocument.h"
+#include "support/gamefolder.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace veltram;
+
+class TestSettingsDocument : public QObject {
+    Q_OBJECT
+
+    static GamePaths pathsOf(const GameFolder& game) {
+        GamePaths paths;
+        paths.GameDir = game.gameDir();
+        paths.ResModsDir = GameFolder::resModsDir();
+        paths.SettingsPath = GameFolder::settingsPath();
+        return paths;
+    }
+
+    // Removes every element named by path (groups too) from the fixture.
+    static void removeElement(const GameFolder& game, const QString& path) {
+        QByteArray xml = game.read(GameFolder::settingsPath());
+        const QString name = path.section('/', -1);
+        const QString parent = path.section('/', -2, -2);
+        // Cut the element out of its parent's text, so that a name used twice (enable, wwlobby)
+        // goes only where the path says.
+        const qsizetype parentStart =
+            parent.isEmpty() ? 0 : xml.indexOf(("<" + parent + ">").toUtf8());
+        const qsizetype start = xml.indexOf(("<" + name + ">").toUtf8(), parentStart);
+        const QByteArray close = ("</" + name + ">").toUtf8();
+        const qsizetype end = xml.indexOf(close, start) + close.size();
+        QVERIFY(start >= 0 && end > start);
+        xml.remove(start, end - start);
+        game.write(GameFolder::settingsPath(), xml);
+    }
+
+private slots:
+    void openFailures_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("missing file") << QByteArray();
+        QTest::newRow("not well-formed") << QByteArray("<root><HangarManager></root>");
+        QTest::newRow("empty file") << QByteArray(" ");
+    }
+    void openFailures() {
+        QFETCH(QByteArray, content);
+        GameFolder game;
+        if (content.isEmpty())
+            game.remove(GameFolder::settingsPath());
+        else
+            game.write(GameFolder::settingsPath(), content);
+        SettingsDocument doc;
+        QCOMPARE(doc.OpenSettingsDocument(pathsOf(game)), GameFolder::settingsPath());
+    }
+
+    void bindReportsFirstMissing_data() {
+        QTest::addColumn<QStringList>("removed");
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("top group") << QStringList{"HangarManager"} << "<HangarManager> (";
+        QTest::newRow("nested group plain") << QStringList{"HangarManager/music"} << "<music> (";
+        QTest::newRow("music setting names its group")
+            << QStringList{"music/wwcombat_lose"} << "<wwcombat_lose> (<music>) (";
+        QTest::newRow("ambient setting names its group")
+            << QStringList{"ambient/wwshop"} << "<wwshop> (<ambient>) (";
+        QTest::newRow("ambient wwlobby")
+            << QStringList{"ambient/wwlobby"} << "<wwlobby> (<ambient>) (";
+        QTest::newRow("plain setting") << QStringList{"HangarManager/TankCamo"} << "<TankCamo> (";
+        QTest::newRow("timer enable does not name its group")
+            << QStringList{"Battletimer/enable"} << "<enable> (";
+        QTest::newRow("sixth sense enable") << QStringList{"SixthSense/enable"} << "<enable> (";
+        QTest::newRow("only the first of two")
+            << QStringList{"ExpertSettings", "GuiSounds"} << "<GuiSounds> (";
+        QTest::newRow("last setting")
+            << QStringList{"ExpertSettings/useCustomAudio"} << "<useCustomAudio> (";
+    }
+    void bindReportsFirstMissing() {
+        QFETCH(QStringList, removed);
+        QFETCH(QString, prefix);
+        GameFolder game;
+        for (const QString& path : removed)
+            removeElement(game, path);
+        SettingsDocument doc;
+        QCOMPARE(doc.OpenSettingsDocument(pathsOf(game)), QString());
+        QCOMPARE(doc.BindSettingNodes(pathsOf(game)), prefix + GameFolder::settingsPath() + ")");
+        QVERIFY(!doc.isBound());
+    }
+
+    void bindIsCaseSensitiveAndIgnoresRootName() {
+        GameFolder game;
+        QByteArray xml = game.read(GameFolder::settingsPath());
+        xml.replace("VELTRAM.xml>", "anything>");
+        game.write(GameFolder::settingsPath(), xml);
+        SettingsDocument doc;
+        QCOMPARE(doc.OpenSettingsDocument(pathsOf(game)), QString());
+        QCOMPARE(doc.BindSettingNodes(pathsOf(game)), QString());
+
+        xml.replace("Battletimer>", "battletimer>");
+        game.write(GameFolder::settingsPath(), xml);
+        SettingsDocument lower;
+        QCOMPARE(lower.OpenSettingsDocument(pathsOf(game)), QString());
+        QCOMPARE(lower.BindSettingNodes(pathsOf(game)),
+                 "<Battletimer> (" + GameFolder::settingsPath() + ")");
+    }
+
+    void layoutBeforeValueIsDropped_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("line break and indentation") << "\n\t\t  summer" << 1 << "summer";
+        QTest::newRow("trailing space kept") << "summer " << 5 << "summer ";
+        QTest::newRow("empty element") << "" << 5 << "";
+        QTest::newRow("only white space") << "\n   " << 5 << "";
+    }
+    void layoutBeforeValueIsDropped() {
+        QFETCH(QString, text);
+        QFETCH(int, position);
+        QFETCH(QString, value);
+        GameFolder game;
+        game.setSetting("HangarManager/TankCamo", text);
+        SettingsDocument doc;
+        QCOMPARE(doc.OpenSettingsDocument(pathsOf(game)), QString());
+        QCOMPARE(doc.BindSettingNodes(pathsOf(game)), QString());
+        QCOMPARE(doc.value(Setting::HangarManager_TankCamo), value);
+        QCOMPARE(int(doc.ValueIndex(Setting::HangarManager_TankCamo)), position);
+        // A write always lands, also into an element without text.
+        doc.setValue(Setting::HangarManager_TankCamo, "winter");
+        QCOMPARE(doc.value(Setting::HangarManager_TankCamo), QStringLiteral("winter"));
+        QVERIFY(doc.serialise().contains("<TankCamo>winter</TankCamo>"));
+    }
+
+    void saveKeepsWhatItDoesNotKnow() {
+        GameFolder game;
+        QByteArray xml = game.read(GameFolder::settingsPath());
+        xml.replace("<TankCamo>default</TankCamo>",
+                    "<TankCamo>summer</TankCamo><TankCamo>winter</TankCamo>"
+                    "<Unknown attr=\"1\">keep me</Unknown>");
+        xml.replace("<SixthSense>", "<SixthSense note=\"x\"><!-- inner note -->");
+        game.write(GameFolder::settingsPath(), xml);
+
+        const GamePaths paths = pathsOf(game);
+        SettingsDocument doc;
+        QCOMPARE(doc.OpenSettingsDocument(paths), QString());
+        QCOMPARE(doc.BindSettingNodes(paths), QString());
+        QCOMPARE(doc.value(Setting::HangarManager_TankCamo), QStringLiteral("summer"));
+        doc.setValue(Setting::HangarManager_TankCamo, "desert");
+        doc.setValue(Setting::SixthSense_TimerText, vocab::SixthTimerText[14]);
+        QCOMPARE(doc.SaveSettingsDocument(paths), std::nullopt);
+
+        const QByteArray saved = game.read(GameFolder::settingsPath());
+        QVERIFY(saved.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+        QCOMPARE(saved.count("<?xml"), 1);
+        QVERIFY(saved.contains("<TankCamo>desert</TankCamo>"));
+        QVERIFY(saved.contains("<TankCamo>winter</TankCamo>"));
+        QVERIFY(saved.contains("<Unknown attr=\"1\">keep me</Unknown>"));
+        QVERIFY(saved.contains("<!-- inner note -->"));
+        QVERIFY(saved.contains("<SixthSense note=\"x\">"));
+        QVERIFY(saved.contains(
+            "<!-- Veltram sound mod settings. Edit them with Veltram Settings. -->"));
+        QVERIFY(saved.contains(QByteArray("<TimerText>") +
+                               QByteArray(vocab::SixthTimerText[14].data(), 38)));
+
+        // What was written reads back the same.
+        SettingsDocument again;
+        QCOMPARE(again.OpenSettingsDocument(paths), QString());
+        QCOMPARE(again.BindSettingNodes(paths), QString());
+        for (int i = 0; i < SettingCount; ++i)
+            QCOMPARE(again.value(Setting(i)), doc.value(Setting(i)));
+    }
+
+    void failedSaveLeavesOldFile() {
+        GameFolder game;
+        const GamePaths paths = pathsOf(game);
+        SettingsDocument doc;
+        QCOMPARE(doc.OpenSettingsDocument(paths), QString());
+        QCOMPARE(doc.BindSettingNodes(paths), QString());
+        doc.setValue(Setting::HangarManager_TankCamo, "winter");
+
+        // The target is a folder now, so nothing can replace it.
+        const QByteArray before = game.read(GameFolder::settingsPath());
+        QVERIFY(QFile::rename(game.settingsFile(), game.settingsFile() + ".kept"));
+        QVERIFY(QDir().mkpath(game.settingsFile()));
+        const std::optional<QString> error = doc.SaveSettingsDocument(paths);
+        QVERIFY(error.has_value());
+        QVERIFY2(error->contains("VELTRAM.xml"), qPrintable(*error));
+        QVERIFY(QDir().rmdir(game.settingsFile()));
+        QVERIFY(QFile::rename(game.settingsFile() + ".kept", game.settingsFile()));
+        QCOMPARE(game.read(GameFolder::settingsPath()), before);
+        // No temporary file stays behind.
+        QCOMPARE(QDir(QFileInfo(game.settingsFile()).path()).entryList(QDir::Files),
+                 QStringList{"VELTRAM.xml"});
+
+        // A folder that has gone away is reported too.
+        GamePaths gone = paths;
+        gone.SettingsPath = "missing/folder/VELTRAM.xml";
+        QVERIFY(doc.SaveSettingsDocument(gone).has_value());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettingsDocument)
+#include "tst_settingsdocument.moc"

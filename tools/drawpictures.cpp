@@ -1,0 +1,201 @@
+// Draws the program's own pictures into a folder, reproducibly:
+//   QT_QPA_PLATFORM=offscreen veltram-draw-pictures resources/pictures
+#include <QDir>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+QString outDir;
+
+void save(const QImage& image, const QString& name) {
+    const QString path = QDir(outDir).filePath(name);
+    if (!image.save(path, "PNG"))
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+}
+
+QImage canvas(int w, int h) {
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QFont font(int pixelSize, int weight = QFont::Bold, bool italic = false) {
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(pixelSize);
+    f.setWeight(static_cast<QFont::Weight>(weight));
+    f.setItalic(italic);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+// A stylised loudspeaker with sound waves, the mod's emblem.
+void drawEmblem(QPainter& p, QPointF centre, double size, QColor colour) {
+    p.save();
+    p.translate(centre);
+    p.scale(size / 100.0, size / 100.0);
+    QPainterPath speaker;
+    speaker.moveTo(-40, -14);
+    speaker.lineTo(-22, -14);
+    speaker.lineTo(2, -36);
+    speaker.lineTo(2, 36);
+    speaker.lineTo(-22, 14);
+    speaker.lineTo(-40, 14);
+    speaker.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPath(speaker);
+    QPen wave(colour, 7, Qt::SolidLine, Qt::RoundCap);
+    p.setPen(wave);
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 3; ++i) {
+        const double r = 18 + i * 14;
+        p.drawArc(QRectF(2 - r, -r, 2 * r, 2 * r), -45 * 16, 90 * 16);
+    }
+    p.restore();
+}
+
+void drawBannerBase(QPainter& p, int w, int h, QColor top, QColor bottom) {
+    QLinearGradient sky(0, 0, 0, h);
+    sky.setColorAt(0, top);
+    sky.setColorAt(1, bottom);
+    p.fillRect(0, 0, w, h, sky);
+    // A faint waveform across the banner.
+    QPen pen(QColor(255, 255, 255, 40), 2);
+    p.setPen(pen);
+    QPainterPath wave;
+    for (int x = 0; x <= w; x += 2) {
+        const double y = h * 0.72 + std::sin(x / 23.0) * 9 * std::sin(x / 170.0);
+        if (x == 0)
+            wave.moveTo(x, y);
+        else
+            wave.lineTo(x, y);
+    }
+    p.drawPath(wave);
+}
+
+void drawTitle(QPainter& p, int h, const QString& subtitle) {
+    drawEmblem(p, QPointF(70, h / 2.0), 90, QColor(240, 176, 48));
+    p.setPen(QColor(250, 250, 245));
+    p.setFont(font(62, QFont::Black));
+    p.drawText(QRectF(130, 0, 520, h * 0.72), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("VELTRAM"));
+    p.setPen(QColor(240, 176, 48));
+    p.setFont(font(18, QFont::Bold));
+    p.drawText(QRectF(134, h * 0.62, 560, 30), Qt::AlignLeft | Qt::AlignVCenter, subtitle);
+}
+
+QImage banner(int h, const QString& subtitle) {
+    QImage image = canvas(800, h);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    drawBannerBase(p, 800, h, QColor(46, 56, 44), QColor(18, 22, 18));
+    drawTitle(p, h, subtitle);
+    return image;
+}
+
+QImage flagsBanner() {
+    QImage image = canvas(800, 120);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    drawBannerBase(p, 800, 120, QColor(40, 46, 56), QColor(14, 16, 22));
+    // Pennants of the nations, one after another, on the right half.
+    const QColor colours[][3] = {
+        {QColor(0, 0, 0), QColor(221, 0, 0), QColor(255, 206, 0)},
+        {QColor(255, 255, 255), QColor(0, 57, 166), QColor(213, 43, 30)},
+        {QColor(0, 40, 104), QColor(255, 255, 255), QColor(191, 10, 48)},
+        {QColor(0, 35, 149), QColor(255, 255, 255), QColor(237, 41, 57)},
+        {QColor(206, 17, 38), QColor(255, 222, 0), QColor(206, 17, 38)},
+    };
+    for (int i = 0; i < 5; ++i) {
+        const double x = 470 + i * 64;
+        for (int s = 0; s < 3; ++s) {
+            QColor c = colours[i][s];
+            c.setAlpha(200);
+            p.fillRect(QRectF(x, 18 + s * 26, 52, 26), c);
+        }
+    }
+    drawTitle(p, 120, QStringLiteral("Sound Mod Settings  -  Nations Edition"));
+    return image;
+}
+
+QImage lightBanner() {
+    QImage image = banner(120, QStringLiteral("Sound Mod Settings"));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(140, 220, 255));
+    p.setFont(font(44, QFont::Bold, true));
+    p.drawText(QRectF(560, 0, 220, 80), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("light"));
+    return image;
+}
+
+QImage cancelGlyph() {
+    QImage image = canvas(20, 20);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(200, 30, 30), 3.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(4, 4), QPointF(16, 16));
+    p.drawLine(QPointF(16, 4), QPointF(4, 16));
+    return image;
+}
+
+QImage allGlyph() {
+    QImage image = canvas(20, 20);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(30, 150, 40), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPolygonF tick{QPointF(1, 10), QPointF(5, 15), QPointF(12, 4)};
+    p.drawPolyline(tick);
+    p.drawPolyline(tick.translated(7, 0));
+    return image;
+}
+
+QImage helpGlyph() {
+    QImage image = canvas(32, 32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient ball(QPointF(12, 10), 18);
+    ball.setColorAt(0, QColor(110, 170, 255));
+    ball.setColorAt(1, QColor(20, 70, 170));
+    p.setBrush(ball);
+    p.setPen(QPen(QColor(15, 50, 120), 1));
+    p.drawEllipse(QRectF(2, 2, 28, 28));
+    p.setPen(Qt::white);
+    p.setFont(font(22, QFont::Black));
+    p.drawText(QRectF(2, 2, 28, 28), Qt::AlignCenter, QStringLiteral("?"));
+    return image;
+}
+
+QImage appIcon() {
+    QImage image = canvas(64, 64);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(38, 46, 36));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
+    drawEmblem(p, QPointF(34, 32), 56, QColor(240, 176, 48));
+    return image;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QGuiApplication app(argc, argv);
+    outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(outDir);
+    save(banner(125, QStringLiteral("Sound Mod Settings")), QStringLiteral("banner.png"));
+    save(flagsBanner(), QStringLiteral("banner-flags.png"));
+    save(lightBanner(), QStringLiteral("banner-light.png"));
+    save(cancelGlyph(), QStringLiteral("glyph-cancel.png"));
+    save(allGlyph(), QStringLiteral("glyph-all.png"));
+    save(helpGlyph(), QStringLiteral("help.png"));
+    save(appIcon(), QStringLiteral("icon.png"));
+    return 0;
+}
