@@ -283,8 +283,11 @@ private slots:
             QCOMPARE(shown.size(), QSize(1, 1));
         else if (expected == "png")
             QCOMPARE(shown.size(), QSize(3, 3));
-        else
-            QCOMPARE(shown, QImage(expected).convertToFormat(shown.format()));
+        else {
+            const QImage banner(expected);
+            QVERIFY2(!banner.isNull(), "the pictures are built into the program");
+            QCOMPARE(shown, banner.convertToFormat(shown.format()));
+        }
     }
 };
 

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# The real program in a real X window on Xvfb, driven with xdotool:
+#  1. in a copy of the sample installation its window becomes enabled, a click on
+#     "Save and Close" rewrites the settings file and the program exits with 0;
+#  2. in a folder without the game the folder dialog and the error box each appear once,
+#     however often the window is repainted, and the program ends.
+set -euo pipefail
+exe="$1"
+demo="$2"
+
+if [ -z "${INSIDE_XVFB:-}" ]; then
+    INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+unset QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Waits for a top-level window whose title matches; prints its id.
+window_named() {
+    local id
+    for _ in $(seq 1 100); do
+        id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)"
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+count_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
+
+# --- 1. start-up, Save and Close ------------------------------------------------------------
+cp -r "$demo" "$work/game"
+settings="$work/game/res_mods/1.13.0.1/scripts/client/gui/mods/VELTRAM/VELTRAM.xml"
+touch -d '2001-01-01 00:00' "$settings"
+(cd "$work/game" && exec "$exe") &
+editor=$!
+
+main_id="$(window_named '^Veltram Settings v6\.27$')" || fail "the main window never appeared"
+# The window takes no input until start-up has finished: click until the click lands.
+for _ in $(seq 1 100); do
+    kill -0 "$editor" 2>/dev/null || break
+    eval "$(xdotool getwindowgeometry --shell "$main_id")"
+    xdotool mousemove --sync $((X + 438 + 90)) $((Y + 140 + 20)) click 1 || true
+    sleep 0.2
+done
+if kill -0 "$editor" 2>/dev/null; then
+    kill "$editor"
+    fail "the editor did not close after clicks on Save and Close"
+fi
+status=0
+wait "$editor" || status=$?
+[ "$status" -eq 0 ] || fail "the editor exited with $status after saving"
+[ "$(stat -c %Y "$settings")" -gt "$(date -d '2001-01-02' +%s)" ] || fail "the settings file was not rewritten"
+head -c 38 "$settings" | grep -q '^<?xml version="1.0" encoding="UTF-8"?>' ||
+    fail "the saved file does not start with the UTF-8 declaration"
+grep -q '<veltram_music_hangar>True</veltram_music_hangar>' "$settings" ||
+    fail "the saved file lost a setting"
+echo "ok: start-up, enabled window, Save and Close"
+
+# --- 2. no game: one dialog, one error box ----------------------------------------------------
+mkdir "$work/empty"
+(cd "$work/empty" && exec "$exe") &
+editor=$!
+window_named '^Select your World of Tanks directory!$' >/dev/null || fail "no folder dialog"
+# Repaints while the dialog is open must not start the sequence again.
+main_id="$(window_named '^Veltram Settings v6\.27$')" || fail "no main window"
+for _ in 1 2 3; do
+    xdotool windowminimize --sync "$main_id" 2>/dev/null || true
+    xdotool windowmap --sync "$main_id" 2>/dev/null || true
+    sleep 0.3
+done
+[ "$(count_named '^Select your World of Tanks directory!$')" -eq 1 ] || fail "more than one folder dialog"
+dialog_id="$(window_named '^Select your World of Tanks directory!$')" || fail "the dialog went away"
+xdotool windowactivate --sync "$dialog_id" 2>/dev/null || true
+xdotool key Escape
+box_id="$(window_named '^Error$')" || fail "no error box after cancelling the dialog"
+sleep 0.5
+[ "$(count_named '^Error$')" -eq 1 ] || fail "more than one error box"
+[ "$(count_named '^Select your World of Tanks directory!$')" -eq 0 ] || fail "the dialog came back"
+xdotool windowactivate --sync "$box_id" 2>/dev/null || true
+xdotool key Return
+for _ in $(seq 1 50); do
+    kill -0 "$editor" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$editor" 2>/dev/null; then
+    kill "$editor"
+    fail "the editor did not end after the error box"
+fi
+status=0
+wait "$editor" || status=$?
+[ "$status" -eq 1 ] || fail "a failed start-up exited with $status, not 1"
+echo "ok: no game, one dialog, one error box, the program ended"
