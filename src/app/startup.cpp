@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <cstdlib>
 
 namespace veltram {
 
@@ -39,6 +40,10 @@ VeltramApplication::VeltramApplication(StartupHooks hooks) : hooks_(std::move(ho
 
     connect(main_.get(), &Tmain::startupRequested, this, &VeltramApplication::runStartupSequence);
     connect(main_.get(), &Tmain::closed, this, [this] {
+        // Closed through the window manager during a copy: a worker that cannot stop in time
+        // must not meet the static destructors at exit, so the process ends here.
+        if (!copy_->StopResModsCopy())
+            std::_Exit(exitCode_);
         about_->hide();
         copy_->hide();
         warning_->hide();
@@ -82,7 +87,9 @@ void VeltramApplication::runStartupSequence() {
     if (!clientVersion.isEmpty())
         about_->ui->info_clientver->setText(clientVersion);
 
-    main_->setEnabled(true);
+    // Only the end of the copy lets the player in.
+    connect(copy_.get(), &TFcopy::copyDone, main_.get(), [this] { main_->setEnabled(true); });
+    copy_->StartResModsCopy(s.paths, main_.get());
 }
 
 void VeltramApplication::chooseBanner() {

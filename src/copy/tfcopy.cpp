@@ -2,12 +2,65 @@
 
 #include "ui_tfcopy.h"
 
+using namespace std::chrono_literals;
+
 TFcopy::TFcopy(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TFcopy>()) {
     ui->setupUi(this);
     // No close box: the copy must not be cut short from its own window.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     setFixedSize(size());
+    syncTimer.setObjectName(QStringLiteral("syncTimer"));
+    syncTimer.setInterval(50);
+    connect(&syncTimer, &QTimer::timeout, this, &TFcopy::syncTimerTimer);
 }
 
 TFcopy::~TFcopy() = default;
+
+void TFcopy::StartResModsCopy(const veltram::GamePaths& paths, QWidget* mainWindow) {
+    mainWindow_ = mainWindow;
+    progress_ = worker_.start(paths, copyHooks);
+    syncTimer.start();
+}
+
+bool TFcopy::StopResModsCopy() {
+    syncTimer.stop();
+    // Long enough for the worker to finish its current chunk and remove its partial file.
+    return worker_.stop(2s);
+}
+
+void TFcopy::syncTimerTimer() {
+    bool showNow = false;
+    QString caption;
+    int total = 0;
+    int copied = 0;
+    bool done = false;
+    {
+        std::lock_guard guard(progress_->lock);
+        if (progress_->CopyShowState == 1) {
+            showNow = true;
+            progress_->CopyShowState = 2;
+        }
+        caption = progress_->CopyCaption;
+        total = progress_->CopyTotal;
+        copied = progress_->CopiedCount;
+        done = progress_->CopyDone;
+    }
+    if (showNow) {
+        if (mainWindow_) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(mainWindow_->frameGeometry().center());
+            move(frame.topLeft());
+        }
+        show();
+    }
+    ui->lbl_copy->setText(caption);
+    ui->pb_copy->setMaximum(total);
+    ui->pb_copy->setValue(copied);
+    if (!done)
+        return;
+    worker_.finish();
+    syncTimer.stop();
+    emit copyDone();
+    hide();
+}

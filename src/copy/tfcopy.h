@@ -1,5 +1,9 @@
 #pragma once
 
+#include "copy/copyworker.h"
+
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 
@@ -7,7 +11,8 @@ namespace Ui {
 class TFcopy;
 }
 
-// The progress window of the res_mods copy.
+// The progress window of the res_mods copy. It starts the worker and mirrors its progress,
+// polling every 50 ms; it is shown only when something is copied.
 class TFcopy : public QWidget {
     Q_OBJECT
 
@@ -16,4 +21,25 @@ public:
     ~TFcopy() override;
 
     std::unique_ptr<Ui::TFcopy> ui;
+    QTimer syncTimer;
+    // Given to the worker when it starts.
+    veltram::CopyHooks copyHooks;
+
+    // Starts copying the missing files in the background and returns at once. The window
+    // appears centred on mainWindow when something is missing.
+    void StartResModsCopy(const veltram::GamePaths& paths, QWidget* mainWindow);
+    // For the end of the program: asks a running worker to stop and waits briefly. False when
+    // the worker is still running.
+    [[nodiscard]] bool StopResModsCopy();
+
+signals:
+    // The worker has finished; the main window may take input.
+    void copyDone();
+
+private:
+    void syncTimerTimer();
+
+    veltram::ResModsCopyThread worker_;
+    std::shared_ptr<veltram::CopyProgress> progress_;
+    QPointer<QWidget> mainWindow_;
 };

@@ -1,0 +1,252 @@
+#include "copy/copyworker.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <filesystem>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace veltram {
+
+namespace {
+
+const QString PartialSuffix = QStringLiteral(".veltram-partial");
+
+std::filesystem::path nativePath(const QString& path) {
+    return std::filesystem::path(path.toStdU16String());
+}
+
+#ifdef Q_OS_UNIX
+
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int get() const { return fd_; }
+    bool close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+// Large chunks keep the system calls few; between chunks the worker notices a cancel.
+constexpr std::size_t ChunkSize = 8u << 20;
+
+bool writeAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+bool copyBytes(const QString& source, const QString& partial, const std::atomic<bool>& cancelled) {
+    Fd in(::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC));
+    if (in.get() < 0)
+        return false;
+    Fd out(::open(QFile::encodeName(partial).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
+                  0666));
+    if (out.get() < 0)
+        return false;
+#ifdef Q_OS_LINUX
+    // The kernel copies without a round trip through this process where the file system lets it.
+    bool inKernel = true;
+    while (inKernel) {
+        if (cancelled.load(std::memory_order_relaxed))
+            return false;
+        const ssize_t copied =
+            ::copy_file_range(in.get(), nullptr, out.get(), nullptr, ChunkSize, 0);
+        if (copied == 0)
+            return out.close();
+        if (copied > 0 || errno == EINTR)
+            continue;
+        if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP)
+            return false;
+        // Not supported here: the read and write loop below goes on from the same offsets.
+        inKernel = false;
+    }
+#endif
+    std::unique_ptr<char[]> buffer(new char[1u << 20]);
+    for (;;) {
+        if (cancelled.load(std::memory_order_relaxed))
+            return false;
+        const ssize_t got = ::read(in.get(), buffer.get(), 1u << 20);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            return out.close();
+        if (!writeAll(out.get(), buffer.get(), static_cast<std::size_t>(got)))
+            return false;
+    }
+}
+
+#else
+
+bool copyBytes(const QString& source, const QString& partial, const std::atomic<bool>& cancelled) {
+    QFile in(source);
+    QFile out(partial);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QByteArray buffer(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        if (cancelled.load(std::memory_order_relaxed))
+            return false;
+        const qint64 got = in.read(buffer.data(), buffer.size());
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        if (out.write(buffer.constData(), got) != got)
+            return false;
+    }
+    out.close();
+    return out.error() == QFileDevice::NoError;
+}
+
+#endif
+
+void CopyMissingFiles(const QStringList& list, const QString& folder, const QString& target,
+                      CopyProgress& progress, const CopyHooks& hooks) {
+    QDir().mkpath(target);
+    for (const QString& source : list) {
+        const QString name = QFileInfo(source).fileName();
+        const QString targetFile = target + QLatin1Char('/') + name;
+        // Tested again: the file may have appeared since the folder was listed.
+        if (!QFileInfo::exists(targetFile)) {
+            {
+                std::lock_guard guard(progress.lock);
+                progress.CopyCaption =
+                    QStringLiteral("Copying ") + folder + QLatin1Char('/') + name;
+            }
+            if (hooks.beforeCopy)
+                hooks.beforeCopy(name, progress.cancelled);
+            // A file that cannot be copied is skipped; the next start lists it again.
+            (void)CopyFileIntoPlace(source, targetFile, progress.cancelled);
+        }
+        if (progress.cancelled.load())
+            return;
+        std::lock_guard guard(progress.lock);
+        ++progress.CopiedCount;
+    }
+}
+
+} // namespace
+
+QString SourceFolder(const GamePaths& paths, const QString& folder) {
+    return paths.GameDir + QStringLiteral("res/") + folder;
+}
+
+QString TargetFolder(const GamePaths& paths, const QString& folder) {
+    return paths.GameDir + paths.ResModsDir + folder;
+}
+
+QStringList CollectMissingFiles(const QString& sourceFolder, const QString& targetFolder) {
+    QStringList missing;
+    const QDir source(sourceFolder);
+    if (!source.exists())
+        return missing;
+    const QStringList names =
+        source.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+    for (const QString& name : names) {
+        if (!QFileInfo::exists(targetFolder + QLatin1Char('/') + name))
+            missing.append(source.filePath(name));
+    }
+    return missing;
+}
+
+bool CopyFileIntoPlace(const QString& source, const QString& target,
+                       const std::atomic<bool>& cancelled) {
+    const QString partial = target + PartialSuffix;
+    std::error_code error;
+    if (copyBytes(source, partial, cancelled) && !cancelled.load()) {
+        std::filesystem::rename(nativePath(partial), nativePath(target), error);
+        if (!error)
+            return true;
+    }
+    std::filesystem::remove(nativePath(partial), error);
+    return false;
+}
+
+void RunResModsCopy(const GamePaths& paths, CopyProgress& progress, const CopyHooks& hooks) {
+    try {
+        for (const QString& folder : MirroredFolders) {
+            {
+                std::lock_guard guard(progress.lock);
+                progress.CopiedCount = 0;
+            }
+            const QString target = TargetFolder(paths, folder);
+            const QStringList list = CollectMissingFiles(SourceFolder(paths, folder), target);
+            if (list.isEmpty())
+                continue;
+            {
+                std::lock_guard guard(progress.lock);
+                progress.CopyTotal = static_cast<int>(list.size());
+                ++progress.CopyShowState;
+            }
+            CopyMissingFiles(list, folder, target, progress, hooks);
+            if (progress.cancelled.load())
+                break;
+        }
+    } catch (...) {
+        // Whatever failed, the main window must still be enabled: fall through to CopyDone.
+    }
+    {
+        std::lock_guard guard(progress.lock);
+        progress.CopyDone = true;
+    }
+    progress.doneChanged.notify_all();
+}
+
+ResModsCopyThread::~ResModsCopyThread() {
+    if (thread_.joinable())
+        thread_.detach();
+}
+
+std::shared_ptr<CopyProgress> ResModsCopyThread::start(const GamePaths& paths, CopyHooks hooks) {
+    progress_ = std::make_shared<CopyProgress>();
+    // The worker keeps its own share of the progress and its own copy of the paths.
+    thread_ = std::thread([progress = progress_, paths, hooks = std::move(hooks)] {
+        RunResModsCopy(paths, *progress, hooks);
+    });
+    return progress_;
+}
+
+void ResModsCopyThread::finish() {
+    if (thread_.joinable())
+        thread_.join();
+}
+
+bool ResModsCopyThread::stop(std::chrono::milliseconds timeout) {
+    if (!thread_.joinable())
+        return true;
+    progress_->cancelled = true;
+    std::unique_lock guard(progress_->lock);
+    if (!progress_->doneChanged.wait_for(guard, timeout, [this] { return progress_->CopyDone; }))
+        return false;
+    guard.unlock();
+    thread_.join();
+    return true;
+}
+
+} // namespace veltram
