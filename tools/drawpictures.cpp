@@ -92,6 +92,39 @@ void drawTitle(QPainter& p, int h, const QString& subtitle) {
     p.drawText(QRectF(134, h * 0.62, 560, 30), Qt::AlignLeft | Qt::AlignVCenter, subtitle);
 }
 
+// The About window's logo, 335 x 85; with the flags marker it carries the nations' pennants.
+QImage aboutLogo(bool flags) {
+    QImage image = canvas(335, 85);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    drawBannerBase(p, 335, 85, flags ? QColor(40, 46, 56) : QColor(46, 56, 44),
+                   flags ? QColor(14, 16, 22) : QColor(18, 22, 18));
+    if (flags) {
+        const QColor stripes[][3] = {
+            {QColor(0, 0, 0), QColor(221, 0, 0), QColor(255, 206, 0)},
+            {QColor(255, 255, 255), QColor(0, 57, 166), QColor(213, 43, 30)},
+            {QColor(0, 40, 104), QColor(255, 255, 255), QColor(191, 10, 48)},
+        };
+        for (int i = 0; i < 3; ++i) {
+            for (int s = 0; s < 3; ++s) {
+                QColor c = stripes[i][s];
+                c.setAlpha(190);
+                p.fillRect(QRectF(242 + i * 30, 12 + s * 10, 24, 10), c);
+            }
+        }
+    }
+    drawEmblem(p, QPointF(40, 42), 62, QColor(240, 176, 48));
+    p.setPen(QColor(250, 250, 245));
+    p.setFont(font(38, QFont::Black));
+    p.drawText(QRectF(80, 4, 250, 52), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("VELTRAM"));
+    p.setPen(QColor(240, 176, 48));
+    p.setFont(font(13, QFont::Bold));
+    p.drawText(QRectF(82, 52, 250, 22), Qt::AlignLeft | Qt::AlignVCenter,
+               flags ? QStringLiteral("Sound Mod v.6.27  -  Nations Edition")
+                     : QStringLiteral("Sound Mod v.6.27"));
+    return image;
+}
+
 QImage banner(int h, const QString& subtitle) {
     QImage image = canvas(800, h);
     QPainter p(&image);
@@ -184,12 +217,131 @@ QImage appIcon() {
     return image;
 }
 
+// An add-on information button: a dark plate with the emblem, a symbol and the pack's name.
+QImage infoPlate(const QString& name, void (*symbol)(QPainter&, QRectF)) {
+    QImage image = canvas(192, 48);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient plate(0, 0, 0, 48);
+    plate.setColorAt(0, QColor(58, 68, 54));
+    plate.setColorAt(1, QColor(24, 28, 22));
+    p.setBrush(plate);
+    p.setPen(QPen(QColor(240, 176, 48), 1.5));
+    p.drawRoundedRect(QRectF(1, 1, 190, 46), 6, 6);
+    symbol(p, QRectF(8, 6, 36, 36));
+    p.setPen(QColor(250, 250, 245));
+    p.setFont(font(15, QFont::Black));
+    p.drawText(QRectF(50, 4, 136, 22), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("VELTRAM"));
+    p.setPen(QColor(240, 176, 48));
+    p.setFont(font(13, QFont::Bold));
+    p.drawText(QRectF(50, 24, 136, 20), Qt::AlignLeft | Qt::AlignVCenter, name);
+    return image;
+}
+
+void engineSymbol(QPainter& p, QRectF r) {
+    // A cog wheel.
+    p.save();
+    p.translate(r.center());
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(240, 176, 48));
+    for (int i = 0; i < 8; ++i) {
+        p.drawRect(QRectF(-3.5, -r.height() / 2, 7, 8));
+        p.rotate(45);
+    }
+    p.drawEllipse(QPointF(0, 0), 12.5, 12.5);
+    p.setBrush(QColor(40, 46, 38));
+    p.drawEllipse(QPointF(0, 0), 5, 5);
+    p.restore();
+}
+
+void gunSymbol(QPainter& p, QRectF r) {
+    // A gun barrel with its muzzle brake, pointing up to the right.
+    p.save();
+    p.translate(r.center());
+    p.rotate(-35);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(240, 176, 48));
+    p.drawRoundedRect(QRectF(-17, -3, 30, 6), 2, 2);
+    p.drawRect(QRectF(11, -5.5, 7, 11));
+    p.drawRoundedRect(QRectF(-19, -8, 10, 16), 3, 3);
+    p.restore();
+}
+
+void hitSymbol(QPainter& p, QRectF r) {
+    // A burst: an eight-pointed star.
+    QPolygonF star;
+    for (int i = 0; i < 16; ++i) {
+        const double radius = (i % 2 == 0) ? r.width() / 2 : r.width() / 5;
+        const double angle = i * 3.14159265 / 8;
+        star << r.center() + QPointF(radius * std::sin(angle), -radius * std::cos(angle));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(240, 176, 48));
+    p.drawPolygon(star);
+}
+
+void voiceSymbol(QPainter& p, QRectF r) {
+    // A speech bubble.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(240, 176, 48));
+    p.drawRoundedRect(QRectF(r.left(), r.top() + 4, r.width(), r.height() - 14), 8, 8);
+    QPolygonF tail{QPointF(r.left() + 8, r.bottom() - 12), QPointF(r.left() + 6, r.bottom()),
+                   QPointF(r.left() + 18, r.bottom() - 12)};
+    p.drawPolygon(tail);
+    p.setBrush(QColor(40, 46, 38));
+    for (int i = 0; i < 3; ++i)
+        p.drawEllipse(QPointF(r.left() + 9 + i * 9, r.top() + 15), 2.5, 2.5);
+}
+
+// A link button's picture: a coloured plate with a title and a small caption.
+QImage linkPlate(int w, const QColor& top, const QColor& bottom, const QString& title,
+                 const QString& caption) {
+    QImage image = canvas(w, 42);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient plate(0, 0, 0, 42);
+    plate.setColorAt(0, top);
+    plate.setColorAt(1, bottom);
+    p.setBrush(plate);
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(0, 0, w, 42), 8, 8);
+    p.setPen(QColor(255, 255, 255));
+    p.setFont(font(17, QFont::Black));
+    p.drawText(QRectF(0, 2, w, 24), Qt::AlignCenter, title);
+    p.setFont(font(11, QFont::Bold));
+    p.drawText(QRectF(0, 24, w, 16), Qt::AlignCenter, caption);
+    return image;
+}
+
+// The XVM warning's emblem: an orange warning triangle on a transparent ground.
+QImage warningEmblem() {
+    QImage image = canvas(32, 32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor orange(255, 140, 0);
+    QPainterPath triangle;
+    triangle.moveTo(16, 2);
+    triangle.lineTo(31, 29);
+    triangle.lineTo(1, 29);
+    triangle.closeSubpath();
+    p.setPen(QPen(orange, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(triangle);
+    p.setPen(Qt::NoPen);
+    p.setBrush(orange);
+    p.drawRoundedRect(QRectF(14, 10, 4, 11), 1.5, 1.5);
+    p.drawEllipse(QPointF(16, 25), 2.2, 2.2);
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(outDir);
+    save(aboutLogo(false), QStringLiteral("about-logo.png"));
+    save(aboutLogo(true), QStringLiteral("about-logo-flags.png"));
     save(banner(125, QStringLiteral("Sound Mod Settings")), QStringLiteral("banner.png"));
     save(flagsBanner(), QStringLiteral("banner-flags.png"));
     save(lightBanner(), QStringLiteral("banner-light.png"));
@@ -197,5 +349,21 @@ int main(int argc, char* argv[]) {
     save(allGlyph(), QStringLiteral("glyph-all.png"));
     save(helpGlyph(), QStringLiteral("help.png"));
     save(appIcon(), QStringLiteral("icon.png"));
+    save(infoPlate(QStringLiteral("Engine Sounds"), engineSymbol),
+         QStringLiteral("info-engine.png"));
+    save(infoPlate(QStringLiteral("Gun Sounds"), gunSymbol), QStringLiteral("info-gun.png"));
+    save(infoPlate(QStringLiteral("Hit Sounds"), hitSymbol), QStringLiteral("info-hitsounds.png"));
+    save(infoPlate(QStringLiteral("Ingame Voices"), voiceSymbol),
+         QStringLiteral("info-voices.png"));
+    save(linkPlate(122, QColor(120, 70, 150), QColor(60, 30, 90), QStringLiteral("HANGARS"),
+                   QStringLiteral("custom hangars")),
+         QStringLiteral("link-custom.png"));
+    save(linkPlate(132, QColor(70, 84, 64), QColor(24, 28, 22), QStringLiteral("VELTRAM"),
+                   QStringLiteral("homepage")),
+         QStringLiteral("link-home.png"));
+    save(linkPlate(122, QColor(255, 196, 57), QColor(214, 140, 20), QStringLiteral("DONATE"),
+                   QStringLiteral("support the mod")),
+         QStringLiteral("link-donate.png"));
+    save(warningEmblem(), QStringLiteral("warning.png"));
     return 0;
 }

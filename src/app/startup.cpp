@@ -37,6 +37,7 @@ VeltramApplication::VeltramApplication(StartupHooks hooks) : hooks_(std::move(ho
     about_ = std::make_unique<Tabout>();
     copy_ = std::make_unique<TFcopy>();
     warning_ = std::make_unique<TFwarning>();
+    main_->setWarningWindow(warning_.get());
 
     connect(main_.get(), &Tmain::startupRequested, this, &VeltramApplication::runStartupSequence);
     connect(main_.get(), &Tmain::closed, this, [this] {
@@ -86,6 +87,9 @@ void VeltramApplication::runStartupSequence() {
     const QString clientVersion = ReadClientVersion(s.paths);
     if (!clientVersion.isEmpty())
         about_->ui->info_clientver->setText(clientVersion);
+    main_->ui->cg_CustomIcon->setToolTip(
+        QStringLiteral("Enable or Disable Custom SixthSense Icon (must copy sixthsense.png to ") +
+        s.paths.ResModsDir + QStringLiteral("scripts/client/gui/mods/veltram)"));
 
     // Only the end of the copy lets the player in.
     connect(copy_.get(), &TFcopy::copyDone, main_.get(), [this] { main_->setEnabled(true); });

@@ -1,10 +1,268 @@
 #include "editor/tmain.h"
 
+#include "editor/colours.h"
 #include "ui_tmain.h"
+#include "windows/links.h"
+#include "windows/tfwarning.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QTimer>
+#include <variant>
+
+using veltram::Setting;
+
+namespace {
+
+using ComboField = QComboBox* Ui::Tmain::*;
+using CheckField = QCheckBox* Ui::Tmain::*;
+
+// index: the item is the position in the vocabulary; check and item 0: on unless the text
+// is the vocabulary's first entry (a check group's single item is a check box here too).
+enum class Mapping { Index, Check, Item0 };
+enum class Tint { Battle, Hangar };
+
+const QString NoSoundBank = QStringLiteral("No SOUNDBANK for Music found. Function disabled");
+
+QColor tintColour(Tint tint) {
+    return tint == Tint::Hangar ? veltram::HangarColour : veltram::BattleColour;
+}
+
+QFont arial(int pixelSize, bool bold, const QString& family = QStringLiteral("Arial")) {
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+void setHint(QWidget* control, const QString& text) {
+    // Choice boxes never display a hint: their group box's hint shows instead.
+    if (qobject_cast<QComboBox*>(control))
+        control->setProperty("hint", text);
+    else
+        control->setToolTip(text);
+}
+
+} // namespace
+
+struct Tmain::Binding {
+    std::variant<ComboField, CheckField> control;
+    Mapping mapping;
+    Setting shown;
+    void (Tmain::*handler)();
+    // For a choice: the elements it writes, each from its own vocabulary at the same position.
+    std::vector<Setting> written = {};
+    // Choices that a switch enables in their own colour (or disables, when inverted).
+    std::vector<ComboField> dependents = {};
+    bool inverted = false;
+    // Bound to both the change and the click of a check box, so a click runs it twice.
+    bool twice = false;
+    Tint tint = Tint::Battle;
+};
+
+// Every setting control, in the order in which the window is filled from the document.
+const std::vector<Tmain::Binding>& Tmain::bindings() {
+    using U = Ui::Tmain;
+    using M = Mapping;
+    using S = Setting;
+    static const std::vector<Binding> table{
+        {&U::dd_ally_base_capture_siren, M::Index, S::BaseCaptureSiren_Ally,
+         &Tmain::dd_ally_base_capture_sirenChanged},
+        {&U::dd_enemy_base_capture_siren, M::Index, S::BaseCaptureSiren_Enemy,
+         &Tmain::dd_enemy_base_capture_sirenChanged},
+        {&U::dd_sixthsense_duration, M::Index, S::SixthSense_IconRange,
+         &Tmain::dd_sixthsense_durationChanged},
+        {&U::dd_hangarMusic,
+         M::Index,
+         S::HangarManager_music_wwlobby,
+         &Tmain::dd_hangarMusicSelectionChanged,
+         {},
+         {},
+         false,
+         false,
+         Tint::Hangar},
+        {&U::dd_hangarAmbient,
+         M::Index,
+         S::HangarManager_ambient_wwlobby,
+         &Tmain::dd_hangarAmbientSelectionChanged,
+         {S::HangarManager_ambient_wwlobby, S::HangarManager_ambient_wwshop,
+          S::HangarManager_ambient_wwrating},
+         {},
+         false,
+         false,
+         Tint::Hangar},
+        {&U::dd_combat_report_music,
+         M::Index,
+         S::HangarManager_music_wwcombat_victory,
+         &Tmain::dd_ReportMusicSelectionChanged,
+         {S::HangarManager_music_wwcombat_victory, S::HangarManager_music_wwcombat_lose,
+          S::HangarManager_music_wwcombat_draw},
+         {},
+         false,
+         false,
+         Tint::Hangar},
+        {&U::dd_tankcamo,
+         M::Index,
+         S::HangarManager_TankCamo,
+         &Tmain::dd_switchcamoSelectionChanged,
+         {},
+         {},
+         false,
+         false,
+         Tint::Hangar},
+        {&U::dd_sixthsense,
+         M::Index,
+         S::SixthSense_AudioPath,
+         &Tmain::dd_sixthsenseSelectionChanged,
+         {S::SixthSense_enable, S::SixthSense_AudioPath, S::SixthSense_TimerRange,
+          S::SixthSense_TimerText}},
+        {&U::cg_CustomSixthSense_item, M::Item0, S::SixthSense_CustomMP3,
+         &Tmain::cg_CustomSixthSenseClick},
+        {&U::cg_CustomIcon_item, M::Item0, S::SixthSense_CustomIcon, &Tmain::cg_CustomIconClick},
+        {&U::cg_hangar_music_enabled,
+         M::Check,
+         S::HangarManager_veltram_music_hangar,
+         &Tmain::cg_hangar_music_enabledClick,
+         {},
+         {&U::dd_hangarMusic},
+         false,
+         true},
+        {&U::cg_hangar_battleresult_enabled,
+         M::Check,
+         S::HangarManager_veltram_music_BattleResult,
+         &Tmain::cg_hangar_battleresult_enabledClick,
+         {},
+         {&U::dd_combat_report_music},
+         false,
+         true},
+        {&U::cg_hangar_ambient_enabled,
+         M::Check,
+         S::HangarManager_veltram_ambient_hangar,
+         &Tmain::cg_hangar_ambient_enabledClick,
+         {},
+         {&U::dd_hangarAmbient},
+         false,
+         true},
+        {&U::cg_Basecapture_Mod_item,
+         M::Item0,
+         S::BaseCaptureSiren_enable,
+         &Tmain::cg_Basecapture_ModClick,
+         {},
+         {&U::dd_ally_base_capture_siren, &U::dd_enemy_base_capture_siren}},
+        {&U::cg_debugmode_item, M::Item0, S::ExpertSettings_debugInfo, &Tmain::cg_debugmodeClick},
+        // Checking the override takes the camouflage from the hangar, so it locks the choice.
+        {&U::cg_tankcamooverride_item,
+         M::Item0,
+         S::HangarManager_HangarTankCamoOverride,
+         &Tmain::cg_tankcamooverrideClick,
+         {},
+         {&U::dd_tankcamo},
+         true},
+        {&U::cg_BattleCamoRemover_item, M::Item0, S::HangarManager_BattleCamoRemover,
+         &Tmain::cg_BattleCamoRemoverClick},
+        {&U::cg_BattlePaintRemover_item, M::Item0, S::HangarManager_BattlePaintRemover,
+         &Tmain::cg_BattlePaintRemoverClick},
+        {&U::cg_ClanLogoRemover_item, M::Item0, S::HangarManager_ClanLogoRemover,
+         &Tmain::cg_ClanLogoRemoverClick},
+        {&U::cg_DecalRemover_item, M::Item0, S::HangarManager_DecalRemover,
+         &Tmain::cg_DecalRemoverClick},
+        {&U::cg_expertaudio_item, M::Item0, S::ExpertSettings_useCustomAudio,
+         &Tmain::cg_expertaudioClick},
+        {&U::cg_CustomizationHangar, M::Check, S::HangarManager_CustomizationHangar,
+         &Tmain::cg_CustomizationHangarClick},
+        {&U::cg_red_button, M::Check, S::GuiSounds_RED_BUTTON_SOUND, &Tmain::cg_red_buttonClick},
+        {&U::cg_gui_button, M::Check, S::GuiSounds_GUI_BUTTON_SOUND, &Tmain::cg_gui_buttonClick},
+        {&U::cg_battle_equip, M::Check, S::GuiSounds_BATTLE_EQUIPMENT_SOUND,
+         &Tmain::cg_battle_equipClick},
+        {&U::cg_critical_hit_bell, M::Check, S::GuiSounds_criticalHitBell,
+         &Tmain::cg_critical_hit_bellClick},
+        {&U::cg_critical_ammo_bay,
+         M::Check,
+         S::CRITICAL_SOUND_critical_ammoBay,
+         &Tmain::cg_critical_ammo_bayClick,
+         {},
+         {},
+         false,
+         true},
+        {&U::dd_fire_alert, M::Index, S::CRITICAL_SOUND_fire_alert, &Tmain::dd_fire_alertChanged},
+        {&U::dd_ibc_voice, M::Index, S::INBATTLE_CHAT_SOUND_VOICE_SOUND,
+         &Tmain::dd_ibc_voiceChanged},
+        {&U::dd_ibc_fx, M::Index, S::INBATTLE_CHAT_SOUND_FX_SOUND, &Tmain::dd_ibc_fxChanged},
+        {&U::cg_ally_killed,
+         M::Check,
+         S::GuiSounds_ALLY_KILLED_BY_ENEMY_SOUND,
+         &Tmain::cg_ally_killedClick,
+         {},
+         {},
+         false,
+         true},
+        {&U::dd_battletimer,
+         M::Index,
+         S::Battletimer_t3mins,
+         &Tmain::dd_battletimerSelectionChanged,
+         {S::Battletimer_enable, S::Battletimer_t5secs, S::Battletimer_t30secs,
+          S::Battletimer_t1min, S::Battletimer_t3mins, S::Battletimer_t5mins}},
+        {&U::dd_gun_reloaded, M::Index, S::GuiSounds_gun_reloaded,
+         &Tmain::dd_gun_reloadedSelectionChanged},
+        {&U::dd_enemy_sighted_for_team, M::Index, S::GuiSounds_enemy_sighted_for_team,
+         &Tmain::dd_enemy_sighted_for_teamSelectionChanged},
+        {&U::cg_sight_convergence,
+         M::Check,
+         S::GuiSounds_sight_convergence,
+         &Tmain::cg_sight_convergenceItemClick,
+         {},
+         {},
+         false,
+         true},
+        {&U::cg_ribbon_sound,
+         M::Check,
+         S::GuiSounds_RIBBON_PANEL_SOUND,
+         &Tmain::cg_ribbon_soundClick,
+         {},
+         {},
+         false,
+         true},
+        {&U::cg_combat_music_enabled,
+         M::Check,
+         S::BattleSounds_veltram_music_combat,
+         &Tmain::cg_combat_music_enabledClick,
+         {},
+         {&U::dd_combat_music},
+         false,
+         true},
+        {&U::cg_combat_loading_enabled,
+         M::Check,
+         S::BattleSounds_veltram_loadingmusic_combat,
+         &Tmain::cg_combat_loading_enabledClick,
+         {},
+         {&U::dd_preload_Music},
+         false,
+         true},
+        {&U::cg_combat_ambient_enabled,
+         M::Check,
+         S::BattleSounds_veltram_ambient_combat,
+         &Tmain::cg_combat_ambient_enabledClick,
+         {},
+         {},
+         false,
+         true},
+        {&U::cg_lower_sound_in_snipermode_enabled,
+         M::Check,
+         S::BattleSounds_lower_sound_in_snipermode,
+         &Tmain::cg_lower_sound_in_snipermode_enabledClick,
+         {},
+         {},
+         false,
+         true},
+        {&U::dd_combat_music, M::Index, S::BattleSounds_wwmusic,
+         &Tmain::dd_combatMusicSelectionChanged},
+        {&U::dd_preload_Music, M::Index, S::BattleSounds_wwloadingMusic,
+         &Tmain::dd_preloadMusicSelectionChanged},
+    };
+    return table;
+}
 
 Tmain::Tmain(veltram::Session& session, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::Tmain>()), session_(session) {
@@ -12,15 +270,425 @@ Tmain::Tmain(veltram::Session& session, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowMinimizeButtonHint);
     setFixedSize(size());
+    applyFonts();
+
+    for (const Binding& b : bindings()) {
+        if (const ComboField* field = std::get_if<ComboField>(&b.control)) {
+            QComboBox* combo = ui.get()->**field;
+            veltram::setComboColours(combo, tintColour(b.tint));
+            connect(combo, &QComboBox::activated, this, b.handler);
+        } else {
+            QCheckBox* box = ui.get()->*std::get<CheckField>(b.control);
+            if (b.mapping == Mapping::Item0) {
+                // A check group's item runs its handler only for the user, never for the program.
+                connect(box, &QCheckBox::clicked, this, b.handler);
+            } else {
+                connect(box, &QCheckBox::toggled, this, b.handler);
+                if (b.twice)
+                    connect(box, &QCheckBox::clicked, this, b.handler);
+            }
+        }
+    }
+    veltram::setComboColours(ui->dd_tankcamo, veltram::SilverColour);
+    ui->cg_BattleCamoRemover->installEventFilter(this);
+    ui->cg_BattlePaintRemover->installEventFilter(this);
 
     connect(ui->btn_save, &QPushButton::clicked, this, &Tmain::btn_applyClick);
     connect(ui->btn_cancel, &QPushButton::clicked, this, &Tmain::btn_cancelClick);
     connect(ui->HelpButton, &QPushButton::clicked, this, &Tmain::HelpButtonClick);
+    connect(ui->engine_info_button, &QPushButton::clicked, this, &Tmain::engine_info_buttonClick);
+    connect(ui->gun_info_button, &QPushButton::clicked, this, &Tmain::gun_info_buttonClick);
+    connect(ui->hitsounds_info_button, &QPushButton::clicked, this,
+            &Tmain::hitsounds_info_buttonClick);
+    connect(ui->voices_info_button, &QPushButton::clicked, this, &Tmain::voices_info_buttonClick);
+    connect(ui->PayPal_button, &QPushButton::clicked, this, &Tmain::bb_DonateClick);
+    connect(ui->VELTRAM_button, &QPushButton::clicked, this, &Tmain::bb_VELTRAMHomeClick);
+    connect(ui->Custom_button, &QPushButton::clicked, this, &Tmain::bb_CustomButtonClick);
 }
 
 Tmain::~Tmain() = default;
 
-void Tmain::SetButtons() {}
+QString Tmain::hint(const QWidget* control) {
+    if (qobject_cast<const QComboBox*>(control))
+        return control->property("hint").toString();
+    return control->toolTip();
+}
+
+void Tmain::applyFonts() {
+    const QStringList large{
+        QStringLiteral("lbl_foundmods"),    QStringLiteral("MusicBox"),
+        QStringLiteral("CombatRecordBox"),  QStringLiteral("AmbienteBox"),
+        QStringLiteral("combat_music_box"), QStringLiteral("preload_music_box")};
+    const QStringList plain{QStringLiteral("cg_expertaudio"), QStringLiteral("cg_debugmode")};
+    for (QGroupBox* box : findChildren<QGroupBox*>()) {
+        const QString name = box->objectName();
+        QFont font = arial(12, true);
+        if (large.contains(name))
+            font = arial(16, true);
+        else if (name == QLatin1String("tankcamo_box"))
+            font = arial(14, true);
+        else if (name == QLatin1String("DangerBox"))
+            font = arial(12, false, QStringLiteral("Arial Black"));
+        else if (plain.contains(name))
+            font = arial(12, false);
+        box->setFont(font);
+    }
+    for (QComboBox* combo : findChildren<QComboBox*>())
+        combo->setFont(arial(12, true));
+    for (QCheckBox* box : findChildren<QCheckBox*>()) {
+        if (const auto* group = qobject_cast<QGroupBox*>(box->parentWidget());
+            group && box->objectName() == group->objectName() + QLatin1String("_item"))
+            box->setFont(group->font());
+        else
+            box->setFont(arial(12, true));
+    }
+    ui->cg_combat_ambient_enabled->setFont(arial(13, true));
+    ui->cg_lower_sound_in_snipermode_enabled->setFont(arial(13, true));
+}
+
+const Tmain::Binding& Tmain::bindingOf(const QObject* control) const {
+    for (const Binding& b : bindings()) {
+        const QObject* bound =
+            std::holds_alternative<ComboField>(b.control)
+                ? static_cast<const QObject*>(ui.get()->*std::get<ComboField>(b.control))
+                : static_cast<const QObject*>(ui.get()->*std::get<CheckField>(b.control));
+        if (bound == control)
+            return b;
+    }
+    qFatal("%s is bound to no setting", qPrintable(control->objectName()));
+}
+
+// --- filling the window from the document ---------------------------------------------------
+
+void Tmain::SetButtons() {
+    const veltram::SettingsDocument& doc = session_.document;
+    for (const Binding& b : bindings()) {
+        const int position = doc.ValueIndex(b.shown);
+        if (const ComboField* field = std::get_if<ComboField>(&b.control)) {
+            if (*field != &Ui::Tmain::dd_sixthsense)
+                (ui.get()->**field)->setCurrentIndex(position);
+        } else {
+            // A check box runs its handler when this changes it; a check group's item does not.
+            (ui.get()->*std::get<CheckField>(b.control))->setChecked(position != 0);
+        }
+        if (!b.dependents.empty())
+            showDependents(b);
+    }
+
+    // The display timers repeat the speech texts and differ only by their timer range.
+    int sixthSense = 14;
+    const int range = doc.ValueIndex(Setting::SixthSense_TimerRange);
+    if (range == 0) {
+        sixthSense = doc.ValueIndex(Setting::SixthSense_AudioPath);
+    } else if (range == 12) {
+        const std::string_view audio = doc.text(Setting::SixthSense_AudioPath);
+        sixthSense = audio == "sixth_sense_de" ? 13 : audio == "sixth_sense_ru" ? 14 : 12;
+    }
+    ui->dd_sixthsense->setCurrentIndex(sixthSense);
+    showSixthSenseCompanions(sixthSense != 0);
+
+    if (ui->cg_DecalRemover_item->isChecked())
+        ui->cg_ClanLogoRemover->setEnabled(false);
+    if (ui->cg_expertaudio_item->isChecked()) {
+        ui->dd_hangarMusic->hide();
+        ui->dd_hangarAmbient->hide();
+        ui->dd_combat_report_music->hide();
+    }
+    if (!ui->cg_gui_button->isChecked()) {
+        ui->cg_red_button->setChecked(false);
+        ui->cg_red_button->setEnabled(false);
+    }
+
+    switchOffMissingMusic();
+    switchOffMissingAmbient();
+}
+
+void Tmain::showSixthSenseCompanions(bool on) {
+    if (!on) {
+        ui->cg_CustomSixthSense_item->setChecked(false);
+        ui->cg_CustomIcon_item->setChecked(false);
+    }
+    ui->cg_CustomSixthSense->setEnabled(on);
+    ui->cg_CustomIcon->setEnabled(on);
+    ui->dd_sixthsense_duration->setEnabled(on);
+    veltram::setComboColours(ui->dd_sixthsense_duration,
+                             on ? veltram::BattleColour : veltram::FormColour());
+}
+
+void Tmain::switchOffMissingMusic() {
+    const veltram::GamePaths& paths = session_.paths;
+    if (QFileInfo::exists(paths.resMods(QStringLiteral("audioww/veltram_historical.bnk"))) &&
+        QFileInfo::exists(paths.resMods(QStringLiteral("audioww/veltram_music.bnk"))))
+        return;
+    struct Family {
+        QGroupBox* Ui::Tmain::*box;
+        QCheckBox* Ui::Tmain::*check;
+        QComboBox* Ui::Tmain::*combo;
+        int vanilla;
+    };
+    static constexpr Family families[]{
+        {&Ui::Tmain::MusicBox, &Ui::Tmain::cg_hangar_music_enabled, &Ui::Tmain::dd_hangarMusic, 11},
+        {&Ui::Tmain::CombatRecordBox, &Ui::Tmain::cg_hangar_battleresult_enabled,
+         &Ui::Tmain::dd_combat_report_music, 3},
+        {&Ui::Tmain::combat_music_box, &Ui::Tmain::cg_combat_music_enabled,
+         &Ui::Tmain::dd_combat_music, 11},
+        {&Ui::Tmain::preload_music_box, &Ui::Tmain::cg_combat_loading_enabled,
+         &Ui::Tmain::dd_preload_Music, 11},
+    };
+    for (const Family& family : families) {
+        QGroupBox* box = ui.get()->*family.box;
+        QCheckBox* check = ui.get()->*family.check;
+        QComboBox* combo = ui.get()->*family.combo;
+        box->setEnabled(false);
+        setHint(box, NoSoundBank);
+        check->setChecked(false);
+        setHint(check, NoSoundBank);
+        veltram::setComboColours(combo, veltram::FormColour(), veltram::GrayColour);
+        combo->setCurrentIndex(family.vanilla);
+        setHint(combo, NoSoundBank);
+        choiceAt(bindingOf(combo), family.vanilla);
+    }
+    ui->cg_lower_sound_in_snipermode_enabled->setChecked(false);
+    ui->cg_lower_sound_in_snipermode_enabled->setEnabled(false);
+    setHint(ui->cg_lower_sound_in_snipermode_enabled, NoSoundBank);
+}
+
+void Tmain::switchOffMissingAmbient() {
+    if (QFileInfo::exists(session_.paths.resMods(QStringLiteral("audioww/veltram_ambient.bnk"))))
+        return;
+    ui->AmbienteBox->setEnabled(false);
+    setHint(ui->AmbienteBox, NoSoundBank);
+    ui->cg_hangar_ambient_enabled->setChecked(false);
+    setHint(ui->cg_hangar_ambient_enabled, NoSoundBank);
+    veltram::setComboColours(ui->dd_hangarAmbient, veltram::FormColour(), veltram::GrayColour);
+    ui->dd_hangarAmbient->setCurrentIndex(1);
+    setHint(ui->dd_hangarAmbient, NoSoundBank);
+    choiceAt(bindingOf(ui->dd_hangarAmbient), 1);
+    ui->cg_combat_ambient_enabled->setChecked(false);
+    ui->cg_combat_ambient_enabled->setEnabled(false);
+    setHint(ui->cg_combat_ambient_enabled, NoSoundBank);
+}
+
+// --- the common handler patterns ------------------------------------------------------------
+
+void Tmain::choice(const QComboBox* combo) {
+    choiceAt(bindingOf(combo), combo->currentIndex());
+}
+
+void Tmain::choiceAt(const Binding& binding, int index) {
+    if (index < 0)
+        return;
+    const std::vector<Setting> own{binding.shown};
+    for (const Setting setting : binding.written.empty() ? own : binding.written)
+        session_.document.setValue(setting, veltram::vocabulary(setting)[index]);
+}
+
+void Tmain::toggle(const QCheckBox* box) {
+    const Setting setting = bindingOf(box).shown;
+    session_.document.setValue(setting, veltram::vocabulary(setting)[box->isChecked() ? 1 : 0]);
+}
+
+void Tmain::toggleWithDependents(const QCheckBox* box) {
+    toggle(box);
+    showDependents(bindingOf(box));
+}
+
+void Tmain::showDependents(const Binding& binding) {
+    const bool checked = (ui.get()->*std::get<CheckField>(binding.control))->isChecked();
+    const bool on = binding.inverted ? !checked : checked;
+    for (const ComboField field : binding.dependents) {
+        QComboBox* combo = ui.get()->*field;
+        combo->setEnabled(on);
+        veltram::setComboColours(combo,
+                                 on ? tintColour(bindingOf(combo).tint) : veltram::FormColour());
+    }
+}
+
+// --- choices --------------------------------------------------------------------------------
+
+void Tmain::dd_hangarMusicSelectionChanged() {
+    choice(ui->dd_hangarMusic);
+}
+void Tmain::dd_ReportMusicSelectionChanged() {
+    choice(ui->dd_combat_report_music);
+}
+void Tmain::dd_hangarAmbientSelectionChanged() {
+    choice(ui->dd_hangarAmbient);
+}
+void Tmain::dd_switchcamoSelectionChanged() {
+    choice(ui->dd_tankcamo);
+}
+void Tmain::dd_combatMusicSelectionChanged() {
+    choice(ui->dd_combat_music);
+}
+void Tmain::dd_preloadMusicSelectionChanged() {
+    choice(ui->dd_preload_Music);
+}
+void Tmain::dd_gun_reloadedSelectionChanged() {
+    choice(ui->dd_gun_reloaded);
+}
+void Tmain::dd_enemy_sighted_for_teamSelectionChanged() {
+    choice(ui->dd_enemy_sighted_for_team);
+}
+void Tmain::dd_sixthsense_durationChanged() {
+    choice(ui->dd_sixthsense_duration);
+}
+void Tmain::dd_battletimerSelectionChanged() {
+    choice(ui->dd_battletimer);
+}
+void Tmain::dd_ally_base_capture_sirenChanged() {
+    choice(ui->dd_ally_base_capture_siren);
+}
+void Tmain::dd_enemy_base_capture_sirenChanged() {
+    choice(ui->dd_enemy_base_capture_siren);
+}
+void Tmain::dd_fire_alertChanged() {
+    choice(ui->dd_fire_alert);
+}
+void Tmain::dd_ibc_voiceChanged() {
+    choice(ui->dd_ibc_voice);
+}
+void Tmain::dd_ibc_fxChanged() {
+    choice(ui->dd_ibc_fx);
+}
+
+void Tmain::dd_sixthsenseSelectionChanged() {
+    choice(ui->dd_sixthsense);
+    const bool on = ui->dd_sixthsense->currentIndex() != 0;
+    if (!on) {
+        // Switching the sixth sense off switches its custom sound and icon off with it.
+        session_.document.setValue(Setting::SixthSense_CustomMP3, veltram::vocab::Boolean[0]);
+        session_.document.setValue(Setting::SixthSense_CustomIcon, veltram::vocab::Boolean[0]);
+    }
+    showSixthSenseCompanions(on);
+}
+
+// --- switches -------------------------------------------------------------------------------
+
+void Tmain::cg_CustomizationHangarClick() {
+    toggle(ui->cg_CustomizationHangar);
+}
+void Tmain::cg_combat_ambient_enabledClick() {
+    toggle(ui->cg_combat_ambient_enabled);
+}
+void Tmain::cg_lower_sound_in_snipermode_enabledClick() {
+    toggle(ui->cg_lower_sound_in_snipermode_enabled);
+}
+void Tmain::cg_red_buttonClick() {
+    toggle(ui->cg_red_button);
+}
+void Tmain::cg_ribbon_soundClick() {
+    toggle(ui->cg_ribbon_sound);
+}
+void Tmain::cg_ally_killedClick() {
+    toggle(ui->cg_ally_killed);
+}
+void Tmain::cg_battle_equipClick() {
+    toggle(ui->cg_battle_equip);
+}
+void Tmain::cg_sight_convergenceItemClick() {
+    toggle(ui->cg_sight_convergence);
+}
+void Tmain::cg_critical_hit_bellClick() {
+    toggle(ui->cg_critical_hit_bell);
+}
+void Tmain::cg_critical_ammo_bayClick() {
+    toggle(ui->cg_critical_ammo_bay);
+}
+void Tmain::cg_BattleCamoRemoverClick() {
+    toggle(ui->cg_BattleCamoRemover_item);
+}
+void Tmain::cg_BattlePaintRemoverClick() {
+    toggle(ui->cg_BattlePaintRemover_item);
+}
+void Tmain::cg_ClanLogoRemoverClick() {
+    toggle(ui->cg_ClanLogoRemover_item);
+}
+void Tmain::cg_debugmodeClick() {
+    toggle(ui->cg_debugmode_item);
+}
+void Tmain::cg_CustomSixthSenseClick() {
+    toggle(ui->cg_CustomSixthSense_item);
+}
+
+void Tmain::cg_hangar_music_enabledClick() {
+    toggleWithDependents(ui->cg_hangar_music_enabled);
+}
+void Tmain::cg_hangar_battleresult_enabledClick() {
+    toggleWithDependents(ui->cg_hangar_battleresult_enabled);
+}
+void Tmain::cg_hangar_ambient_enabledClick() {
+    toggleWithDependents(ui->cg_hangar_ambient_enabled);
+}
+void Tmain::cg_combat_music_enabledClick() {
+    toggleWithDependents(ui->cg_combat_music_enabled);
+}
+void Tmain::cg_combat_loading_enabledClick() {
+    toggleWithDependents(ui->cg_combat_loading_enabled);
+}
+void Tmain::cg_Basecapture_ModClick() {
+    toggleWithDependents(ui->cg_Basecapture_Mod_item);
+}
+void Tmain::cg_tankcamooverrideClick() {
+    toggleWithDependents(ui->cg_tankcamooverride_item);
+}
+
+void Tmain::cg_DecalRemoverClick() {
+    toggle(ui->cg_DecalRemover_item);
+    // Removing every decal removes the clan logos too; unchecking leaves that option on.
+    if (ui->cg_DecalRemover_item->isChecked()) {
+        session_.document.setValue(Setting::HangarManager_ClanLogoRemover,
+                                   veltram::vocabulary(Setting::HangarManager_ClanLogoRemover)[1]);
+        ui->cg_ClanLogoRemover->setEnabled(false);
+        ui->cg_ClanLogoRemover_item->setChecked(true);
+    } else {
+        ui->cg_ClanLogoRemover->setEnabled(true);
+    }
+}
+
+void Tmain::cg_gui_buttonClick() {
+    toggle(ui->cg_gui_button);
+    // The red-button sound exists only together with the GUI button sound.
+    if (ui->cg_gui_button->isChecked()) {
+        ui->cg_red_button->setEnabled(true);
+    } else {
+        ui->cg_red_button->setChecked(false);
+        ui->cg_red_button->setEnabled(false);
+    }
+}
+
+void Tmain::cg_expertaudioClick() {
+    toggle(ui->cg_expertaudio_item);
+    const bool own = ui->cg_expertaudio_item->isChecked();
+    ui->dd_hangarMusic->setVisible(!own);
+    ui->dd_hangarAmbient->setVisible(!own);
+    ui->dd_combat_report_music->setVisible(!own);
+}
+
+void Tmain::cg_CustomIconClick() {
+    ShowXvmWarning();
+    toggle(ui->cg_CustomIcon_item);
+}
+
+void Tmain::ShowXvmWarning() {
+    if (!session_.XvmDetected || !ui->cg_CustomIcon_item->isChecked() || !warning_)
+        return;
+    warning_->showForCustomIcon();
+}
+
+bool Tmain::eventFilter(QObject* watched, QEvent* event) {
+    // A click on the frame of these two groups rewrites the state their item already has.
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == ui->cg_BattleCamoRemover)
+            cg_BattleCamoRemoverClick();
+        else if (watched == ui->cg_BattlePaintRemover)
+            cg_BattlePaintRemoverClick();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// --- buttons --------------------------------------------------------------------------------
 
 void Tmain::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
@@ -58,7 +726,27 @@ void Tmain::btn_applyClick() {
 void Tmain::btn_cancelClick() {
     close();
 }
-
 void Tmain::HelpButtonClick() {
     emit aboutRequested(0);
+}
+void Tmain::engine_info_buttonClick() {
+    emit aboutRequested(1);
+}
+void Tmain::gun_info_buttonClick() {
+    emit aboutRequested(2);
+}
+void Tmain::hitsounds_info_buttonClick() {
+    emit aboutRequested(3);
+}
+void Tmain::voices_info_buttonClick() {
+    emit aboutRequested(4);
+}
+void Tmain::bb_DonateClick() {
+    veltram::openLink(veltram::Link::Donate);
+}
+void Tmain::bb_VELTRAMHomeClick() {
+    veltram::openLink(veltram::Link::Home);
+}
+void Tmain::bb_CustomButtonClick() {
+    veltram::openLink(veltram::Link::CustomHangars);
 }

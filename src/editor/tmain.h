@@ -5,10 +5,14 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class Tmain;
 }
+class QComboBox;
+class QCheckBox;
+class TFwarning;
 
 // The main window: every option of the settings file in one fixed-size window.
 class Tmain : public QWidget {
@@ -23,8 +27,14 @@ public:
     // Paints seen so far; the start-up sequence runs once, right after the third.
     std::uint8_t PaintCount = 0;
 
+    // The XVM notice that checking the custom sixth-sense icon may show.
+    void setWarningWindow(TFwarning* warning) { warning_ = warning; }
+
     // Makes every control show the settings document.
     void SetButtons();
+
+    // The hint of a control; a choice box keeps it without ever displaying it.
+    static QString hint(const QWidget* control);
 
 signals:
     // Posted after the third paint returns, so that start-up dialogs never open inside a paint.
@@ -35,12 +45,83 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct Binding;
+    static const std::vector<Binding>& bindings();
+    const Binding& bindingOf(const QObject* control) const;
+
     void FormPaint();
     void btn_applyClick();
     void btn_cancelClick();
     void HelpButtonClick();
+    void engine_info_buttonClick();
+    void gun_info_buttonClick();
+    void hitsounds_info_buttonClick();
+    void voices_info_buttonClick();
+    void bb_DonateClick();
+    void bb_VELTRAMHomeClick();
+    void bb_CustomButtonClick();
+
+    void dd_hangarMusicSelectionChanged();
+    void dd_ReportMusicSelectionChanged();
+    void dd_hangarAmbientSelectionChanged();
+    void dd_switchcamoSelectionChanged();
+    void dd_combatMusicSelectionChanged();
+    void dd_preloadMusicSelectionChanged();
+    void dd_gun_reloadedSelectionChanged();
+    void dd_enemy_sighted_for_teamSelectionChanged();
+    void dd_sixthsenseSelectionChanged();
+    void dd_sixthsense_durationChanged();
+    void dd_battletimerSelectionChanged();
+    void dd_ally_base_capture_sirenChanged();
+    void dd_enemy_base_capture_sirenChanged();
+    void dd_fire_alertChanged();
+    void dd_ibc_voiceChanged();
+    void dd_ibc_fxChanged();
+
+    void cg_hangar_music_enabledClick();
+    void cg_hangar_battleresult_enabledClick();
+    void cg_hangar_ambient_enabledClick();
+    void cg_CustomizationHangarClick();
+    void cg_combat_music_enabledClick();
+    void cg_combat_loading_enabledClick();
+    void cg_combat_ambient_enabledClick();
+    void cg_lower_sound_in_snipermode_enabledClick();
+    void cg_gui_buttonClick();
+    void cg_red_buttonClick();
+    void cg_ribbon_soundClick();
+    void cg_ally_killedClick();
+    void cg_battle_equipClick();
+    void cg_sight_convergenceItemClick();
+    void cg_critical_hit_bellClick();
+    void cg_critical_ammo_bayClick();
+    void cg_tankcamooverrideClick();
+    void cg_BattleCamoRemoverClick();
+    void cg_BattlePaintRemoverClick();
+    void cg_ClanLogoRemoverClick();
+    void cg_DecalRemoverClick();
+    void cg_Basecapture_ModClick();
+    void cg_CustomSixthSenseClick();
+    void cg_CustomIconClick();
+    void cg_expertaudioClick();
+    void cg_debugmodeClick();
+
+    void ShowXvmWarning();
+
+    // The common handler patterns.
+    void choice(const QComboBox* combo);
+    void choiceAt(const Binding& binding, int index);
+    void toggle(const QCheckBox* box);
+    void toggleWithDependents(const QCheckBox* box);
+    void showDependents(const Binding& binding);
+
+    void applyFonts();
+    void showSixthSenseCompanions(bool on);
+    void switchOffMissingMusic();
+    void switchOffMissingAmbient();
 
     veltram::Session& session_;
+    TFwarning* warning_ = nullptr;
 };

@@ -4,13 +4,50 @@
 
 #include <QPushButton>
 
+namespace {
+
+QFont labelFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    font.setBold(true);
+    return font;
+}
+
+void paintLabel(QLabel* label, const QColor& text, const QColor& background) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Window, background);
+    label->setPalette(palette);
+    label->setFont(labelFont());
+}
+
+} // namespace
+
 TFwarning::TFwarning(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TFwarning>()) {
     ui->setupUi(this);
     setWindowFlags(Qt::Window);
+    const QColor form = palette().color(QPalette::Window);
+    paintLabel(ui->lbl_info, Qt::red, form);
+    paintLabel(ui->lbl_info1, Qt::black, form);
+    // The system's active-border grey behind the four-line notice.
+    paintLabel(ui->lbl_info2, Qt::black, QColor(180, 180, 180));
     connect(ui->Button1, &QPushButton::clicked, this, &TFwarning::Button1Click);
 }
 
 TFwarning::~TFwarning() = default;
+
+void TFwarning::showForCustomIcon() {
+    ui->lbl_info1->hide();
+    ui->lbl_info2->show();
+    ui->lbl_info2->move(ui->lbl_info2->x(), 65);
+    resize(width(), 200);
+    ui->Button1->move(ui->Button1->x(), 168);
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
+}
 
 void TFwarning::Button1Click() {
     close();

@@ -17,6 +17,9 @@ public:
 
     std::unique_ptr<Ui::TFwarning> ui;
 
+    // Lays the window out for the custom icon and brings it to the front, restored and visible.
+    void showForCustomIcon();
+
 private:
     void Button1Click();
 };

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QColor>
+#include <optional>
+
+class QComboBox;
+
+namespace veltram {
+
+// Background of an enabled battle-sound choice (pale yellow).
+inline const QColor BattleColour{252, 253, 204};
+// Background of an enabled hangar choice (pale green).
+inline const QColor HangarColour{198, 253, 199};
+// Design colour of the camouflage choice until the settings are shown.
+inline const QColor SilverColour{192, 192, 192};
+// Text of a choice forced to the game's own sound.
+inline const QColor GrayColour{128, 128, 128};
+
+// The window background, which switched-off choices take.
+QColor FormColour();
+
+// Paints a choice box's field in every state; the text colour changes only when given.
+void setComboColours(QComboBox* combo, const QColor& background,
+                     const std::optional<QColor>& text = std::nullopt);
+
+QColor comboBackground(const QComboBox* combo);
+QColor comboTextColour(const QComboBox* combo);
+
+} // namespace veltram
