@@ -109,7 +109,7 @@ QImage aboutLogo(bool flags) {
             for (int s = 0; s < 3; ++s) {
                 QColor c = stripes[i][s];
                 c.setAlpha(190);
-                p.fillRect(QRectF(242 + i * 30, 12 + s * 10, 24, 10), c);
+                p.fillRect(QRectF(266 + i * 23, 10 + s * 8, 19, 8), c);
             }
         }
     }
