@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "addons/detectaddons.h"
 #include "addons/tabout.h"
 #include "app/logofile.h"
 #include "copy/tfcopy.h"
@@ -50,7 +51,14 @@ VeltramApplication::VeltramApplication(StartupHooks hooks) : hooks_(std::move(ho
         warning_->hide();
         emit finished(exitCode_);
     });
-    connect(main_.get(), &Tmain::aboutRequested, this, [this](int) {
+    connect(main_.get(), &Tmain::aboutRequested, this, [this](int record) {
+        about_->ShowAddonInfo(record);
+        // Centred on the main window when it opens; a click while it is open refills it in place.
+        if (!about_->isVisible()) {
+            QRect frame = about_->frameGeometry();
+            frame.moveCenter(main_->frameGeometry().center());
+            about_->move(frame.topLeft());
+        }
         about_->show();
         about_->raise();
         about_->activateWindow();
@@ -83,6 +91,7 @@ void VeltramApplication::runStartupSequence() {
     if (!LoadSettings())
         return fail();
     main_->SetButtons();
+    DetectAddons(s, *main_, *about_);
 
     const QString clientVersion = ReadClientVersion(s.paths);
     if (!clientVersion.isEmpty())
