@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTimer>
+#include <algorithm>
 #include <variant>
 
 using veltram::Setting;
@@ -271,6 +272,7 @@ Tmain::Tmain(veltram::Session& session, QWidget* parent)
                    Qt::WindowMinimizeButtonHint);
     setFixedSize(size());
     applyFonts();
+    placeControls();
 
     for (const Binding& b : bindings()) {
         if (const ComboField* field = std::get_if<ComboField>(&b.control)) {
@@ -344,6 +346,24 @@ void Tmain::applyFonts() {
     }
     ui->cg_combat_ambient_enabled->setFont(arial(13, true));
     ui->cg_lower_sound_in_snipermode_enabled->setFont(arial(13, true));
+}
+
+void Tmain::placeControls() {
+    // The form places a control inside a group box relative to the box's client area, below
+    // its caption and inside its frame, which depends on the style and the caption's font.
+    for (QGroupBox* box : findChildren<QGroupBox*>()) {
+        if (box->layout())
+            continue;
+        const QPoint offset = box->contentsRect().topLeft();
+        for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            child->move(child->pos() + offset);
+    }
+    // Check boxes grow to their caption, so that no caption is cut off.
+    for (QCheckBox* box : findChildren<QCheckBox*>()) {
+        if (box->parentWidget()->layout())
+            continue;
+        box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
+    }
 }
 
 const Tmain::Binding& Tmain::bindingOf(const QObject* control) const {

@@ -118,6 +118,7 @@ private:
     void showDependents(const Binding& binding);
 
     void applyFonts();
+    void placeControls();
     void showSixthSenseCompanions(bool on);
     void switchOffMissingMusic();
     void switchOffMissingAmbient();
