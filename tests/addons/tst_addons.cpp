@@ -1,0 +1,267 @@
+#include "addons/tabout.h"
+#include "app/startup.h"
+#include "editor/tmain.h"
+#include "support/gamefolder.h"
+#include "ui_tabout.h"
+#include "ui_tmain.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QTest>
+
+using namespace veltram;
+
+namespace {
+
+class KnownGame final : public Registry {
+public:
+    QStringList names;
+    std::optional<QStringList> valueNames(const QString&) const override { return names; }
+};
+
+// A 1 x 1 GIF picture.
+const QByteArray TinyGif = QByteArray::fromHex(
+    "47494638396101000100800000ff000000000021f90401000000002c00000000010001000002024401003b");
+
+QByteArray png(int width, int height) {
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QImage imageOf(const QPixmap& pixmap) {
+    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage resourceImage(const char* path) {
+    return QImage(QString::fromLatin1(path)).convertToFormat(QImage::Format_ARGB32);
+}
+
+QStringList memoLines(const QPlainTextEdit* memo) {
+    const QString text = memo->toPlainText();
+    return text.isEmpty() ? QStringList() : text.split('\n');
+}
+
+// The five value labels and two memos, in that order.
+QStringList shownTexts(const Tabout& about) {
+    const Ui::Tabout& ui = *about.ui;
+    return QStringList{ui.info_authors->text(), ui.info_modname->text(), ui.info_modver->text(),
+                       ui.info_wotver->text(), ui.info_lastchange->text()} +
+           QStringList{"info:"} + memoLines(ui.info_information) + QStringList{"changelog:"} +
+           memoLines(ui.info_changelog);
+}
+
+} // namespace
+
+class TestAddons : public QObject {
+    Q_OBJECT
+
+    KnownGame registry_;
+    QTemporaryDir emptyFolder_;
+    QString previousFolder_;
+    std::unique_ptr<VeltramApplication> app_;
+
+    // Starts the program on game and waits until the main window takes input.
+    VeltramApplication& start(const GameFolder& game) {
+        registry_.names = QStringList{game.gameDir() + "WorldOfTanks.exe"};
+        StartupHooks hooks;
+        hooks.registry = &registry_;
+        hooks.chooseFolder = [](QWidget*, const QString&) { return QString(); };
+        app_ = std::make_unique<VeltramApplication>(hooks);
+        app_->show();
+        if (!QTest::qWaitFor([&] { return app_->mainWindow().isEnabled(); }, 10000))
+            qFatal("start-up did not finish");
+        return *app_;
+    }
+
+    static void click(QPushButton* button) {
+        QVERIFY(button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+private slots:
+    void initTestCase() {
+        previousFolder_ = QDir::currentPath();
+        QDir::setCurrent(emptyFolder_.path());
+    }
+    void cleanupTestCase() { QDir::setCurrent(previousFolder_); }
+    void cleanup() { app_.reset(); }
+
+    void helpShowsBuiltInContentWithoutInfoFiles_data() {
+        QTest::addColumn<bool>("flags");
+        QTest::addColumn<QString>("baseLogoFile");
+        QTest::newRow("designed logo") << false << QString();
+        QTest::newRow("flags logo with the marker") << true << QString();
+        QTest::newRow("base logo file without .info is not used") << false << "VELTRAM_Addon.png";
+        QTest::newRow("flags beats the base logo file") << true << "VELTRAM_Addon.gif";
+    }
+    void helpShowsBuiltInContentWithoutInfoFiles() {
+        QFETCH(bool, flags);
+        QFETCH(QString, baseLogoFile);
+        GameFolder game;
+        if (flags)
+            game.write(game.resModsDir() + "gui/flash/FlagsLib.swf", "marker");
+        if (!baseLogoFile.isEmpty())
+            game.write(game.resModsDir() + baseLogoFile,
+                       baseLogoFile.endsWith(".gif") ? TinyGif : png(40, 20));
+        const Tabout designed;
+        VeltramApplication& app = start(game);
+        Ui::Tmain& main = *app.mainWindow().ui;
+
+        // No pack is installed: every information button keeps its designed state.
+        const Tmain fresh(app.session());
+        for (auto button : {&Ui::Tmain::engine_info_button, &Ui::Tmain::gun_info_button,
+                            &Ui::Tmain::hitsounds_info_button, &Ui::Tmain::voices_info_button}) {
+            QVERIFY(!(main.*button)->isEnabled());
+            QCOMPARE((main.*button)->toolTip(), (fresh.ui.get()->*button)->toolTip());
+        }
+
+        click(main.HelpButton);
+        Tabout& about = app.aboutWindow();
+        QTRY_VERIFY(about.isVisible());
+        QCOMPARE(shownTexts(about), shownTexts(designed));
+        QCOMPARE(about.ui->info_modver->text(), QStringLiteral("v.6.27"));
+        QCOMPARE(imageOf(about.logo()), flags ? resourceImage(":/pictures/about-logo-flags.png")
+                                              : resourceImage(":/pictures/about-logo.png"));
+        QCOMPARE(about.size(), QSize(358, 600));
+        QVERIFY(about.windowFlags() & Qt::WindowStaysOnTopHint);
+    }
+
+    void packsAreReadFromTheirFiles() {
+        GameFolder game;
+        const QString rm = game.resModsDir();
+        game.write(rm + "VELTRAM_Addon.info",
+                   "[modname]\r\n Veltram Plus \r\n[information]\r\n  base info\r\n");
+        game.write(rm + "VELTRAM_Engine_Mod.info", "");
+        game.write(rm + "VELTRAM_Gun_Mod.png", png(30, 10));
+        game.write(rm + "VELTRAM_Hit_Mod.info",
+                   "[authors]\nHit Team\n[changelog]\nv2\n\n[changelog]\nv1");
+        game.write(rm + "VELTRAM_Hit_Mod.png", png(30, 10));
+        game.write(rm + "VELTRAM_Hit_Mod.gif", TinyGif);
+        game.write(rm + "VELTRAM_VOICE_Mod.info", "[MODNAME]\nVoices");
+        VeltramApplication& app = start(game);
+        Ui::Tmain& main = *app.mainWindow().ui;
+        Tabout& about = app.aboutWindow();
+        const QString unknown = QStringLiteral("Unknown");
+
+        // Base pack with its own file: its texts, "Unknown" for the rest, its lines as written.
+        click(main.HelpButton);
+        QCOMPARE(shownTexts(about), QStringList({unknown, "Veltram Plus", unknown, unknown, unknown,
+                                                 "info:", "  base info", "changelog:"}));
+
+        // An empty .info file still installs the pack.
+        QVERIFY(main.engine_info_button->isEnabled());
+        QCOMPARE(main.engine_info_button->toolTip(), QStringLiteral("Engine Sounds Mod Available"));
+        click(main.engine_info_button);
+        QCOMPARE(shownTexts(about),
+                 QStringList({unknown, unknown, unknown, unknown, unknown, "info:", "changelog:"}));
+        QCOMPARE(imageOf(about.logo()), resourceImage(":/pictures/about-logo.png"));
+
+        // A logo alone installs nothing, but the record holds it.
+        QVERIFY(!main.gun_info_button->isEnabled());
+        QCOMPARE(about.records[2].logo.size(), QSize(30, 10));
+
+        // GIF comes before PNG; both changelog sections are kept in file order.
+        QCOMPARE(main.hitsounds_info_button->toolTip(), QStringLiteral("Hit Sounds Mod Available"));
+        click(main.hitsounds_info_button);
+        QCOMPARE(about.logo().size(), QSize(1, 1));
+        QCOMPARE(about.ui->info_authors->text(), QStringLiteral("Hit Team"));
+        QCOMPARE(memoLines(about.ui->info_changelog), QStringList({"v2", "", "v1"}));
+
+        QCOMPARE(main.voices_info_button->toolTip(),
+                 QStringLiteral("IngameVoice Sound Mod Available"));
+        click(main.voices_info_button);
+        QCOMPARE(about.ui->info_modname->text(), QStringLiteral("Voices"));
+    }
+
+    void helpAfterAPackBringsBackRecordZeroWhole() {
+        GameFolder game;
+        game.write(game.resModsDir() + "VELTRAM_Engine_Mod.info",
+                   "[modname]\nEngines\n[information]\nloud\n[changelog]\nv1\n[date]\n2020");
+        game.write(game.resModsDir() + "VELTRAM_Engine_Mod.png", png(50, 20));
+        const Tabout designed;
+        VeltramApplication& app = start(game);
+        Ui::Tmain& main = *app.mainWindow().ui;
+        Tabout& about = app.aboutWindow();
+        const QString clientVersion = about.ui->info_clientver->text();
+        QCOMPARE(clientVersion, QStringLiteral(" v.1.13.0.1 #1234"));
+
+        click(main.HelpButton);
+        const QPoint placed = about.pos();
+        click(main.engine_info_button);
+        QCOMPARE(about.ui->info_modname->text(), QStringLiteral("Engines"));
+        QCOMPARE(about.logo().size(), QSize(50, 20));
+        QCOMPARE(about.ui->info_clientver->text(), clientVersion);
+        // Refilled in place: still one window where it was.
+        QCOMPARE(about.pos(), placed);
+
+        click(main.HelpButton);
+        QCOMPARE(shownTexts(about), shownTexts(designed));
+        QCOMPARE(imageOf(about.logo()), resourceImage(":/pictures/about-logo.png"));
+        QCOMPARE(about.ui->info_clientver->text(), clientVersion);
+    }
+
+    void xvmIsFoundInEitherPlace_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("none") << QString() << false;
+        QTest::newRow("xvm.xc below the game folder") << "res_mods/configs/xvm/xvm.xc" << true;
+        QTest::newRow("xvm.xc below the version folder is not the place")
+            << GameFolder::resModsDir() + "configs/xvm/xvm.xc" << false;
+        QTest::newRow("mod_.pyc below res_mods")
+            << GameFolder::resModsDir() + "scripts/client/gui/mods/mod_.pyc" << true;
+    }
+    void xvmIsFoundInEitherPlace() {
+        QFETCH(QString, file);
+        QFETCH(bool, found);
+        GameFolder game;
+        if (!file.isEmpty())
+            game.write(file, "xvm");
+        QCOMPARE(start(game).session().XvmDetected, found);
+    }
+
+    void missingCustomBanksRemoveTheirChoice_data() {
+        QTest::addColumn<QStringList>("banks");
+        QTest::newRow("all missing") << QStringList{};
+        QTest::newRow("all present") << QStringList{"Custom_HangarMusic", "Custom_HangarAmbiente",
+                                                    "Custom_CombatMusic", "Damage_Panel"};
+        QTest::newRow("only the damage panel") << QStringList{"Damage_Panel"};
+        QTest::newRow("only hangar music") << QStringList{"Custom_HangarMusic"};
+    }
+    void missingCustomBanksRemoveTheirChoice() {
+        QFETCH(QStringList, banks);
+        GameFolder game;
+        for (const QString& bank : banks)
+            game.write(game.resModsDir() + "audioww/" + bank + ".bnk", "bank");
+        game.setSetting("HangarManager/music/wwlobby", "Custom_HangarMusic");
+        VeltramApplication& app = start(game);
+        const Tmain designed(app.session());
+        const std::pair<const char*, QComboBox * Ui::Tmain::*> rows[] = {
+            {"Custom_HangarMusic", &Ui::Tmain::dd_hangarMusic},
+            {"Custom_HangarAmbiente", &Ui::Tmain::dd_hangarAmbient},
+            {"Custom_CombatMusic", &Ui::Tmain::dd_combat_music},
+            {"Damage_Panel", &Ui::Tmain::dd_fire_alert},
+        };
+        for (const auto& [bank, combo] : rows) {
+            const QComboBox* full = designed.ui.get()->*combo;
+            const QComboBox* shown = app.mainWindow().ui.get()->*combo;
+            QVERIFY(full->itemText(full->count() - 1).startsWith("[CUSTOM]"));
+            const int expected = full->count() - (banks.contains(bank) ? 0 : 1);
+            QCOMPARE(shown->count(), expected);
+            for (int i = 0; i < expected; ++i)
+                QCOMPARE(shown->itemText(i), full->itemText(i));
+        }
+        // The element keeps its custom value; its combo box shows no other choice for it.
+        QCOMPARE(app.session().document.value(Setting::HangarManager_music_wwlobby),
+                 QStringLiteral("Custom_HangarMusic"));
+        QCOMPARE(app.mainWindow().ui->dd_hangarMusic->currentIndex(),
+                 banks.contains("Custom_HangarMusic") ? 21 : -1);
+    }
+};
+
+QTEST_MAIN(TestAddons)
+#include "tst_addons.moc"
