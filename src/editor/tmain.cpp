@@ -277,6 +277,8 @@ Tmain::Tmain(veltram::Session& session, QWidget* parent)
     for (const Binding& b : bindings()) {
         if (const ComboField* field = std::get_if<ComboField>(&b.control)) {
             QComboBox* combo = ui.get()->**field;
+            // Nothing is selected until the document is shown.
+            combo->setCurrentIndex(-1);
             veltram::setComboColours(combo, tintColour(b.tint));
             connect(combo, &QComboBox::activated, this, b.handler);
         } else {
