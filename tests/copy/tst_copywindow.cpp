@@ -1,0 +1,246 @@
+#include "app/startup.h"
+#include "copy/tfcopy.h"
+#include "editor/tmain.h"
+#include "support/gamefolder.h"
+#include "ui_tfcopy.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace veltram;
+
+namespace {
+
+class KnownGame final : public Registry {
+public:
+    QStringList names;
+    std::optional<QStringList> valueNames(const QString&) const override { return names; }
+};
+
+// Notes every time a widget is shown or changes its enabled state.
+class Watcher : public QObject {
+public:
+    std::function<void()> onEnabledChange;
+    int shows = 0;
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            ++shows;
+        if (event->type() == QEvent::EnabledChange && onEnabledChange)
+            onEnabledChange();
+        return false;
+    }
+};
+
+// Lets the worker copy one file per release; a stop request frees it at once.
+class Gate {
+public:
+    QStringList names;
+
+    void install(TFcopy& copy) {
+        copy.copyHooks.beforeCopy = [this](const QString& name, const std::atomic<bool>& stop) {
+            {
+                std::lock_guard guard(lock_);
+                names << name;
+            }
+            while (!stop && !open_.tryAcquire(1, 5)) {
+            }
+        };
+    }
+    void release() { open_.release(); }
+    QStringList seen() {
+        std::lock_guard guard(lock_);
+        return names;
+    }
+
+private:
+    QSemaphore open_;
+    std::mutex lock_;
+};
+
+QString target(const GameFolder& game, const QString& name = {}) {
+    return game.resMods("audio_test/" + name);
+}
+
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+} // namespace
+
+class TestCopyWindow : public QObject {
+    Q_OBJECT
+
+    KnownGame registry_;
+    QTemporaryDir emptyFolder_;
+    QString previousFolder_;
+
+    StartupHooks hooksFor(const GameFolder& game) {
+        registry_.names = QStringList{game.gameDir() + "WorldOfTanks.exe"};
+        StartupHooks hooks;
+        hooks.registry = &registry_;
+        hooks.chooseFolder = [](QWidget*, const QString&) { return QString(); };
+        return hooks;
+    }
+
+private slots:
+    void initTestCase() {
+        previousFolder_ = QDir::currentPath();
+        QDir::setCurrent(emptyFolder_.path());
+    }
+    void cleanupTestCase() { QDir::setCurrent(previousFolder_); }
+
+    void nothingToCopyShowsNoWindow_data() {
+        QTest::addColumn<QStringList>("sources");
+        QTest::addColumn<QStringList>("present");
+        QTest::newRow("no source folder") << QStringList{} << QStringList{};
+        QTest::newRow("only a subfolder") << QStringList{"sub/inner.bnk"} << QStringList{};
+        QTest::newRow("every copy present")
+            << QStringList{"a.bnk", "b.bnk"} << QStringList{"a.bnk", "b.bnk"};
+    }
+    void nothingToCopyShowsNoWindow() {
+        QFETCH(QStringList, sources);
+        QFETCH(QStringList, present);
+        GameFolder game;
+        for (const QString& name : sources)
+            game.write("res/audio_test/" + name, "game file");
+        for (const QString& name : present)
+            game.write(game.resModsDir() + "audio_test/" + name, "copied before");
+
+        VeltramApplication app(hooksFor(game));
+        Watcher watcher;
+        app.copyWindow().installEventFilter(&watcher);
+        QSignalSpy done(&app.copyWindow(), &TFcopy::copyDone);
+        app.show();
+        QTRY_VERIFY_WITH_TIMEOUT(app.mainWindow().isEnabled(), 10000);
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(watcher.shows, 0);
+        QVERIFY(!app.copyWindow().syncTimer.isActive());
+        QCOMPARE(entries(target(game)), present);
+        QCOMPARE(QFileInfo::exists(target(game)), !present.isEmpty());
+    }
+
+    void missingFilesAreCopiedWhileTheWindowFollows() {
+        GameFolder game;
+        for (const char* name : {"a.bnk", "b.bnk", "c.bnk"})
+            game.write("res/audio_test/" + QString(name), QByteArray("game ") + name);
+        game.write("res/audio_test/sub/deep.bnk", "deep");
+        game.write(game.resModsDir() + "audio_test/b.bnk", "copied before");
+
+        VeltramApplication app(hooksFor(game));
+        TFcopy& copy = app.copyWindow();
+        Ui::TFcopy& ui = *copy.ui;
+        Gate gate;
+        gate.install(copy);
+        Watcher watcher;
+        // The main window takes input only once every listed file has been dealt with.
+        bool enabledEarly = false;
+        watcher.onEnabledChange = [&] {
+            if (app.mainWindow().isEnabled() && !(QFileInfo::exists(target(game, "a.bnk")) &&
+                                                  QFileInfo::exists(target(game, "c.bnk"))))
+                enabledEarly = true;
+        };
+        app.mainWindow().installEventFilter(&watcher);
+        app.show();
+
+        QTRY_VERIFY_WITH_TIMEOUT(copy.isVisible(), 10000);
+        QTRY_COMPARE(gate.seen().size(), 1);
+        QTRY_COMPARE(ui.lbl_copy->text(), "Copying audio_test/" + gate.seen()[0]);
+        QCOMPARE(ui.pb_copy->maximum(), 2);
+        QCOMPARE(ui.pb_copy->value(), 0);
+        // Centred on the main window, give or take the window frames.
+        const QPoint offset = copy.geometry().center() - app.mainWindow().geometry().center();
+        QVERIFY2(offset.manhattanLength() <= 10, "the copy window is not centred");
+        QTest::qWait(150);
+        QVERIFY(!app.mainWindow().isEnabled());
+
+        gate.release();
+        QTRY_COMPARE(gate.seen().size(), 2);
+        QTRY_COMPARE(ui.lbl_copy->text(), "Copying audio_test/" + gate.seen()[1]);
+        QCOMPARE(ui.pb_copy->value(), 1);
+        QVERIFY(!app.mainWindow().isEnabled());
+
+        gate.release();
+        QTRY_VERIFY(app.mainWindow().isEnabled());
+        QVERIFY(!enabledEarly);
+        QVERIFY(!copy.isVisible());
+        QCOMPARE(watcher.shows, 1);
+        QCOMPARE(ui.pb_copy->maximum(), 2);
+        QCOMPARE(ui.pb_copy->value(), 2);
+        QStringList copied = gate.seen();
+        copied.sort();
+        QCOMPARE(copied, QStringList({"a.bnk", "c.bnk"}));
+        QCOMPARE(entries(target(game)), QStringList({"a.bnk", "b.bnk", "c.bnk"}));
+        QCOMPARE(game.read(game.resModsDir() + "audio_test/a.bnk"), QByteArray("game a.bnk"));
+        QCOMPARE(game.read(game.resModsDir() + "audio_test/b.bnk"), QByteArray("copied before"));
+    }
+
+    void closingDuringTheCopyEndsAtOnce() {
+        GameFolder game;
+        for (const char* name : {"a.bnk", "b.bnk"})
+            game.write("res/audio_test/" + QString(name), QByteArray(1 << 20, 'x'));
+        VeltramApplication app(hooksFor(game));
+        Gate gate;
+        gate.install(app.copyWindow());
+        QSignalSpy finished(&app, &VeltramApplication::finished);
+        app.show();
+        QTRY_COMPARE_WITH_TIMEOUT(gate.seen().size(), 1, 10000);
+
+        // What the window manager's close does; the program's own buttons are disabled.
+        QElapsedTimer clock;
+        clock.start();
+        app.mainWindow().close();
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.constFirst().constFirst().toInt(), 0);
+        QVERIFY2(clock.elapsed() < 1000, "closing waited for the copy");
+        QCOMPARE(gate.seen().size(), 1);
+        QVERIFY(entries(target(game)).isEmpty());
+    }
+
+    // The real program killed in the middle of copying large files: whatever stands under a
+    // game file's name in res_mods is whole.
+    void killedProgramLeavesNoPartialFile() {
+        GameFolder game;
+        QByteArray big(64 << 20, Qt::Uninitialized);
+        for (qsizetype i = 0; i < big.size(); i += 4096)
+            big[i] = char(i >> 12);
+        const QStringList names{"one.bnk", "two.bnk", "three.bnk", "four.bnk"};
+        for (const QString& name : names)
+            game.write("res/audio_test/" + name, big);
+
+        QProcess program;
+        program.setWorkingDirectory(game.gameDir());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(VELTRAM_EXE), {});
+        QVERIFY(program.waitForStarted());
+
+        // Killed as soon as the first file starts to arrive.
+        QElapsedTimer clock;
+        clock.start();
+        while (entries(target(game)).isEmpty() && clock.elapsed() < 20000 &&
+               program.state() == QProcess::Running)
+            QThread::usleep(100);
+        program.kill();
+        QVERIFY(program.waitForFinished());
+
+        int whole = 0;
+        for (const QString& entry : entries(target(game))) {
+            if (!names.contains(entry))
+                continue;
+            QCOMPARE(QFileInfo(target(game, entry)).size(), big.size());
+            ++whole;
+        }
+        if (whole == names.size())
+            QSKIP("the copy ended before it could be interrupted");
+    }
+};
+
+QTEST_MAIN(TestCopyWindow)
+#include "tst_copywindow.moc"
