@@ -7,6 +7,7 @@
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -59,47 +60,76 @@ bool writeAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
-bool copyBytes(const QString& source, const QString& partial, const std::atomic<bool>& cancelled) {
-    Fd in(::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC));
-    if (in.get() < 0)
-        return false;
-    Fd out(::open(QFile::encodeName(partial).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
-                  0666));
-    if (out.get() < 0)
-        return false;
+// Copies what is left of in to out. False on a failure or a cancel.
+bool copyFd(int in, int out, const std::atomic<bool>& cancelled) {
 #ifdef Q_OS_LINUX
     // The kernel copies without a round trip through this process where the file system lets it.
-    bool inKernel = true;
-    while (inKernel) {
+    for (;;) {
         if (cancelled.load(std::memory_order_relaxed))
             return false;
-        const ssize_t copied =
-            ::copy_file_range(in.get(), nullptr, out.get(), nullptr, ChunkSize, 0);
+        const ssize_t copied = ::copy_file_range(in, nullptr, out, nullptr, ChunkSize, 0);
         if (copied == 0)
-            return out.close();
+            return true;
         if (copied > 0 || errno == EINTR)
             continue;
         if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP)
             return false;
-        // Not supported here: the read and write loop below goes on from the same offsets.
-        inKernel = false;
+        // Not supported here: the loop below goes on from the same offsets.
+        break;
     }
 #endif
     std::unique_ptr<char[]> buffer(new char[1u << 20]);
     for (;;) {
         if (cancelled.load(std::memory_order_relaxed))
             return false;
-        const ssize_t got = ::read(in.get(), buffer.get(), 1u << 20);
+        const ssize_t got = ::read(in, buffer.get(), 1u << 20);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             return false;
         if (got == 0)
-            return out.close();
-        if (!writeAll(out.get(), buffer.get(), static_cast<std::size_t>(got)))
+            return true;
+        if (!writeAll(out, buffer.get(), static_cast<std::size_t>(got)))
             return false;
     }
 }
+
+bool copyBytes(const QString& source, const QString& partial, const std::atomic<bool>& cancelled) {
+    Fd in(::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC));
+    if (in.get() < 0)
+        return false;
+    Fd out(::open(QFile::encodeName(partial).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
+                  0666));
+    return out.get() >= 0 && copyFd(in.get(), out.get(), cancelled) && out.close();
+}
+
+#ifdef Q_OS_LINUX
+enum class Unnamed { Copied, Failed, Unsupported };
+
+// Copies into a file without a name in the target's folder and names it only when it is
+// whole: a copy cut short, even by a kill, leaves nothing behind.
+Unnamed copyUnnamed(const QString& source, const QString& target,
+                    const std::atomic<bool>& cancelled) {
+    const QByteArray targetPath = QFile::encodeName(target);
+    const QByteArray folder = QFile::encodeName(QFileInfo(target).path());
+    Fd out(::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    if (out.get() < 0)
+        return errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL ? Unnamed::Unsupported
+                                                                         : Unnamed::Failed;
+    Fd in(::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC));
+    if (in.get() < 0 || !copyFd(in.get(), out.get(), cancelled) ||
+        cancelled.load(std::memory_order_relaxed))
+        return Unnamed::Failed;
+    char self[64];
+    std::snprintf(self, sizeof self, "/proc/self/fd/%d", out.get());
+    if (::linkat(AT_FDCWD, self, AT_FDCWD, targetPath.constData(), AT_SYMLINK_FOLLOW) == 0)
+        return out.close() ? Unnamed::Copied : Unnamed::Failed;
+    // Without /proc the file cannot be named; a name taken meanwhile means the copy is there.
+    if (errno == EEXIST)
+        return Unnamed::Copied;
+    return errno == ENOENT ? Unnamed::Unsupported : Unnamed::Failed;
+}
+#endif
 
 #else
 
@@ -177,6 +207,11 @@ QStringList CollectMissingFiles(const QString& sourceFolder, const QString& targ
 
 bool CopyFileIntoPlace(const QString& source, const QString& target,
                        const std::atomic<bool>& cancelled) {
+#ifdef Q_OS_LINUX
+    if (const Unnamed result = copyUnnamed(source, target, cancelled);
+        result != Unnamed::Unsupported)
+        return result == Unnamed::Copied;
+#endif
     const QString partial = target + PartialSuffix;
     std::error_code error;
     if (copyBytes(source, partial, cancelled) && !cancelled.load()) {
