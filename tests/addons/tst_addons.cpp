@@ -38,7 +38,10 @@ QImage imageOf(const QPixmap& pixmap) {
 }
 
 QImage resourceImage(const char* path) {
-    return QImage(QString::fromLatin1(path)).convertToFormat(QImage::Format_ARGB32);
+    const QImage image(QString::fromLatin1(path));
+    if (image.isNull())
+        qFatal("no picture %s", path);
+    return image.convertToFormat(QImage::Format_ARGB32);
 }
 
 QStringList memoLines(const QPlainTextEdit* memo) {
