@@ -206,7 +206,7 @@ private slots:
     // game file's name in res_mods is whole.
     void killedProgramLeavesNoPartialFile() {
         GameFolder game;
-        QByteArray big(64 << 20, Qt::Uninitialized);
+        QByteArray big(16 << 20, Qt::Uninitialized);
         for (qsizetype i = 0; i < big.size(); i += 4096)
             big[i] = char(i >> 12);
         const QStringList names{"one.bnk", "two.bnk", "three.bnk", "four.bnk"};

@@ -45,7 +45,8 @@ main_id="$(window_named '^Veltram Settings v6\.27$')" || fail "the main window n
 for _ in $(seq 1 100); do
     kill -0 "$editor" 2>/dev/null || break
     eval "$(xdotool getwindowgeometry --shell "$main_id")"
-    xdotool mousemove --sync $((X + 438 + 90)) $((Y + 140 + 20)) click 1 || true
+    # --sync waits for a motion: leave the spot first, or a second try waits for nothing.
+    xdotool mousemove 0 0 mousemove --sync $((X + 438 + 90)) $((Y + 140 + 20)) click 1 || true
     sleep 0.2
 done
 if kill -0 "$editor" 2>/dev/null; then
