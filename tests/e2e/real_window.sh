@@ -9,7 +9,7 @@ exe="$1"
 demo="$2"
 
 if [ -z "${INSIDE_XVFB:-}" ]; then
-    INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+    INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$0" "$@"
 fi
 
 work="$(mktemp -d)"
@@ -18,12 +18,16 @@ unset QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+    echo "FAIL: $*" >&2
+    [ -s "$work/editor.log" ] && sed 's/^/editor: /' "$work/editor.log" >&2
+    exit 1
+}
 
 # Waits for a top-level window whose title matches; prints its id.
 window_named() {
     local id
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 300); do
         id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)"
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.1
@@ -37,7 +41,7 @@ count_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
 cp -r "$demo" "$work/game"
 settings="$work/game/res_mods/1.13.0.1/scripts/client/gui/mods/VELTRAM/VELTRAM.xml"
 touch -d '2001-01-01 00:00' "$settings"
-(cd "$work/game" && exec "$exe") &
+(cd "$work/game" && exec "$exe" 2>>"$work/editor.log") &
 editor=$!
 
 main_id="$(window_named '^Veltram Settings v6\.27$')" || fail "the main window never appeared"
@@ -65,7 +69,7 @@ echo "ok: start-up, enabled window, Save and Close"
 
 # --- 2. no game: one dialog, one error box ----------------------------------------------------
 mkdir "$work/empty"
-(cd "$work/empty" && exec "$exe") &
+(cd "$work/empty" && exec "$exe" 2>>"$work/editor.log") &
 editor=$!
 window_named '^Select your World of Tanks directory!$' >/dev/null || fail "no folder dialog"
 # Repaints while the dialog is open must not start the sequence again.
