@@ -1,7 +1,7 @@
 #include "addons/tabout.h"
 #include "app/startup.h"
 #include "editor/tmain.h"
-#include "support/gamefolder.h"
+#include "support/startup.h"
 #include "ui_tabout.h"
 #include "ui_tmain.h"
 
@@ -12,26 +12,6 @@
 using namespace veltram;
 
 namespace {
-
-class KnownGame final : public Registry {
-public:
-    QStringList names;
-    std::optional<QStringList> valueNames(const QString&) const override { return names; }
-};
-
-// A 1 x 1 GIF picture.
-const QByteArray TinyGif = QByteArray::fromHex(
-    "47494638396101000100800000ff000000000021f90401000000002c00000000010001000002024401003b");
-
-QByteArray png(int width, int height) {
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 QImage imageOf(const QPixmap& pixmap) {
     return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
@@ -63,18 +43,12 @@ QStringList shownTexts(const Tabout& about) {
 class TestAddons : public QObject {
     Q_OBJECT
 
-    KnownGame registry_;
-    QTemporaryDir emptyFolder_;
-    QString previousFolder_;
+    StartupFixture startup_;
     std::unique_ptr<VeltramApplication> app_;
 
     // Starts the program on game and waits until the main window takes input.
     VeltramApplication& start(const GameFolder& game) {
-        registry_.names = QStringList{game.gameDir() + "WorldOfTanks.exe"};
-        StartupHooks hooks;
-        hooks.registry = &registry_;
-        hooks.chooseFolder = [](QWidget*, const QString&) { return QString(); };
-        app_ = std::make_unique<VeltramApplication>(hooks);
+        app_ = std::make_unique<VeltramApplication>(startup_.hooksFor(game));
         app_->show();
         if (!QTest::qWaitFor([&] { return app_->mainWindow().isEnabled(); }, 10000))
             qFatal("start-up did not finish");
@@ -87,11 +61,6 @@ class TestAddons : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        previousFolder_ = QDir::currentPath();
-        QDir::setCurrent(emptyFolder_.path());
-    }
-    void cleanupTestCase() { QDir::setCurrent(previousFolder_); }
     void cleanup() { app_.reset(); }
 
     void helpShowsBuiltInContentWithoutInfoFiles_data() {
@@ -110,7 +79,7 @@ private slots:
             game.write(game.resModsDir() + "gui/flash/FlagsLib.swf", "marker");
         if (!baseLogoFile.isEmpty())
             game.write(game.resModsDir() + baseLogoFile,
-                       baseLogoFile.endsWith(".gif") ? TinyGif : png(40, 20));
+                       baseLogoFile.endsWith(".gif") ? TinyGif : pngBytes(40, 20));
         const Tabout designed;
         VeltramApplication& app = start(game);
         Ui::Tmain& main = *app.mainWindow().ui;
@@ -140,10 +109,10 @@ private slots:
         game.write(rm + "VELTRAM_Addon.info",
                    "[modname]\r\n Veltram Plus \r\n[information]\r\n  base info\r\n");
         game.write(rm + "VELTRAM_Engine_Mod.info", "");
-        game.write(rm + "VELTRAM_Gun_Mod.png", png(30, 10));
+        game.write(rm + "VELTRAM_Gun_Mod.png", pngBytes(30, 10));
         game.write(rm + "VELTRAM_Hit_Mod.info",
                    "[authors]\nHit Team\n[changelog]\nv2\n\n[changelog]\nv1");
-        game.write(rm + "VELTRAM_Hit_Mod.png", png(30, 10));
+        game.write(rm + "VELTRAM_Hit_Mod.png", pngBytes(30, 10));
         game.write(rm + "VELTRAM_Hit_Mod.gif", TinyGif);
         game.write(rm + "VELTRAM_VOICE_Mod.info", "[MODNAME]\nVoices");
         VeltramApplication& app = start(game);
@@ -185,7 +154,7 @@ private slots:
         GameFolder game;
         game.write(game.resModsDir() + "VELTRAM_Engine_Mod.info",
                    "[modname]\nEngines\n[information]\nloud\n[changelog]\nv1\n[date]\n2020");
-        game.write(game.resModsDir() + "VELTRAM_Engine_Mod.png", png(50, 20));
+        game.write(game.resModsDir() + "VELTRAM_Engine_Mod.png", pngBytes(50, 20));
         const Tabout designed;
         VeltramApplication& app = start(game);
         Ui::Tmain& main = *app.mainWindow().ui;

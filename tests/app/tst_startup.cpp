@@ -1,7 +1,7 @@
 #include "addons/tabout.h"
 #include "app/startup.h"
 #include "editor/tmain.h"
-#include "support/gamefolder.h"
+#include "support/startup.h"
 #include "ui_tabout.h"
 #include "ui_tmain.h"
 
@@ -18,12 +18,6 @@
 using namespace veltram;
 
 namespace {
-
-class FakeRegistry final : public Registry {
-public:
-    std::optional<QStringList> names;
-    std::optional<QStringList> valueNames(const QString&) const override { return names; }
-};
 
 struct SeenBox {
     QString title;
@@ -51,37 +45,15 @@ private:
     QTimer timer_;
 };
 
-// A 1 x 1 GIF picture.
-const QByteArray TinyGif = QByteArray::fromHex(
-    "47494638396101000100800000ff000000000021f90401000000002c00000000010001000002024401003b");
-
-QByteArray pngOfSize(int side) {
-    QImage image(side, side, QImage::Format_ARGB32);
-    image.fill(Qt::blue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 } // namespace
 
 class TestStartup : public QObject {
     Q_OBJECT
 
-    QTemporaryDir emptyFolder_;
-    QString previousFolder_;
-    FakeRegistry registry_;
+    StartupFixture startup_;
+    FakeRegistry& registry_ = startup_.registry;
 
-    // A start-up in which only the registry knows the game folder.
-    StartupHooks hooksFor(const GameFolder& game) {
-        registry_.names = QStringList{game.gameDir() + "WorldOfTanks.exe"};
-        StartupHooks hooks;
-        hooks.registry = &registry_;
-        hooks.chooseFolder = [](QWidget*, const QString&) { return QString(); };
-        return hooks;
-    }
+    StartupHooks hooksFor(const GameFolder& game) { return startup_.hooksFor(game); }
 
     static void waitUntilEditing(VeltramApplication& app) {
         app.show();
@@ -89,13 +61,6 @@ class TestStartup : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        // Start-up first looks for the game in the current folder: keep that one empty.
-        previousFolder_ = QDir::currentPath();
-        QDir::setCurrent(emptyFolder_.path());
-    }
-    void cleanupTestCase() { QDir::setCurrent(previousFolder_); }
-
     void fatalPathShowsOneBoxAndEnds_data() {
         QTest::addColumn<QString>("broken");
         QTest::addColumn<QString>("what");
@@ -273,7 +238,7 @@ private slots:
             if (file.endsWith(".gif"))
                 bytes = broken ? QByteArray("GIF89a broken") : TinyGif;
             if (file.endsWith(".png"))
-                bytes = pngOfSize(3);
+                bytes = pngBytes(3, 3);
             game.write(GameFolder::resModsDir() + file, bytes);
         }
         VeltramApplication app(hooksFor(game));

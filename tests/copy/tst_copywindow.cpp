@@ -1,7 +1,7 @@
 #include "app/startup.h"
 #include "copy/tfcopy.h"
 #include "editor/tmain.h"
-#include "support/gamefolder.h"
+#include "support/startup.h"
 #include "ui_tfcopy.h"
 
 #include <QDir>
@@ -14,12 +14,6 @@
 using namespace veltram;
 
 namespace {
-
-class KnownGame final : public Registry {
-public:
-    QStringList names;
-    std::optional<QStringList> valueNames(const QString&) const override { return names; }
-};
 
 // Notes every time a widget is shown or changes its enabled state.
 class Watcher : public QObject {
@@ -76,25 +70,11 @@ QStringList entries(const QString& folder) {
 class TestCopyWindow : public QObject {
     Q_OBJECT
 
-    KnownGame registry_;
-    QTemporaryDir emptyFolder_;
-    QString previousFolder_;
+    StartupFixture startup_;
 
-    StartupHooks hooksFor(const GameFolder& game) {
-        registry_.names = QStringList{game.gameDir() + "WorldOfTanks.exe"};
-        StartupHooks hooks;
-        hooks.registry = &registry_;
-        hooks.chooseFolder = [](QWidget*, const QString&) { return QString(); };
-        return hooks;
-    }
+    StartupHooks hooksFor(const GameFolder& game) { return startup_.hooksFor(game); }
 
 private slots:
-    void initTestCase() {
-        previousFolder_ = QDir::currentPath();
-        QDir::setCurrent(emptyFolder_.path());
-    }
-    void cleanupTestCase() { QDir::setCurrent(previousFolder_); }
-
     void nothingToCopyShowsNoWindow_data() {
         QTest::addColumn<QStringList>("sources");
         QTest::addColumn<QStringList>("present");
