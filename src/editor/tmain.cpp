@@ -331,9 +331,11 @@ void Tmain::applyFonts() {
             font = arial(16, true);
         else if (name == QLatin1String("tankcamo_box"))
             font = arial(14, true);
-        else if (name == QLatin1String("DangerBox"))
+        else if (name == QLatin1String("DangerBox")) {
             font = arial(12, false, QStringLiteral("Arial Black"));
-        else if (plain.contains(name))
+            // Where Arial Black is missing, its stand-in still looks heavy.
+            font.setWeight(QFont::Black);
+        } else if (plain.contains(name))
             font = arial(12, false);
         box->setFont(font);
     }
