@@ -37,6 +37,21 @@ window_named() {
 
 count_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
 
+# Waits a few seconds for the editor to end; fails unless it ended with the given status.
+expect_exit() {
+    local wanted="$1" why="$2" status=0
+    for _ in $(seq 1 50); do
+        kill -0 "$editor" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$editor" 2>/dev/null; then
+        kill "$editor"
+        fail "the editor did not end $why"
+    fi
+    wait "$editor" || status=$?
+    [ "$status" -eq "$wanted" ] || fail "the editor exited with $status $why, not $wanted"
+}
+
 # --- 1. start-up, Save and Close ------------------------------------------------------------
 cp -r "$demo" "$work/game"
 settings="$work/game/res_mods/1.13.0.1/scripts/client/gui/mods/VELTRAM/VELTRAM.xml"
@@ -53,13 +68,7 @@ for _ in $(seq 1 100); do
     xdotool mousemove 0 0 mousemove --sync $((X + 438 + 90)) $((Y + 140 + 20)) click 1 || true
     sleep 0.2
 done
-if kill -0 "$editor" 2>/dev/null; then
-    kill "$editor"
-    fail "the editor did not close after clicks on Save and Close"
-fi
-status=0
-wait "$editor" || status=$?
-[ "$status" -eq 0 ] || fail "the editor exited with $status after saving"
+expect_exit 0 "after clicks on Save and Close"
 [ "$(stat -c %Y "$settings")" -gt "$(date -d '2001-01-02' +%s)" ] || fail "the settings file was not rewritten"
 head -c 38 "$settings" | grep -q '^<?xml version="1.0" encoding="UTF-8"?>' ||
     fail "the saved file does not start with the UTF-8 declaration"
@@ -89,15 +98,5 @@ sleep 0.5
 [ "$(count_named '^Select your World of Tanks directory!$')" -eq 0 ] || fail "the dialog came back"
 xdotool windowactivate --sync "$box_id" 2>/dev/null || true
 xdotool key Return
-for _ in $(seq 1 50); do
-    kill -0 "$editor" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$editor" 2>/dev/null; then
-    kill "$editor"
-    fail "the editor did not end after the error box"
-fi
-status=0
-wait "$editor" || status=$?
-[ "$status" -eq 1 ] || fail "a failed start-up exited with $status, not 1"
+expect_exit 1 "after the error box"
 echo "ok: no game, one dialog, one error box, the program ended"
