@@ -1,6 +1,6 @@
 #include "game/gamepaths.h"
 
-#include "settings/xmlfile.h"
+#include "xml/xmlfile.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #include "settings/settingsdocument.h"
 
-#include "settings/xmlfile.h"
+#include "xml/xmlfile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "settings/xmlfile.h"
+#include "xml/xmlfile.h"
 
 #include <QFile>
 
