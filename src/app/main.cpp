@@ -1,8 +1,19 @@
+#include "app/commandline.h"
 #include "app/startup.h"
 
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
+    // Before the application object: --help and --version must work without a display.
+    const veltram::CommandLine commandLine =
+        veltram::parseCommandLine(veltram::processArguments(argc, argv));
+    if (commandLine.exitCode) {
+        std::FILE* stream = *commandLine.exitCode == 0 ? stdout : stderr;
+        std::fputs(commandLine.output.toLocal8Bit().constData(), stream);
+        return *commandLine.exitCode;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Veltram"));
     // Fusion paints the choice boxes' own background colours on every platform.
@@ -10,7 +21,9 @@ int main(int argc, char* argv[]) {
     // Closing the main window ends the program, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    veltram::VeltramApplication veltram;
+    veltram::StartupHooks hooks;
+    hooks.gameDir = commandLine.gameDir;
+    veltram::VeltramApplication veltram(std::move(hooks));
     QObject::connect(&veltram, &veltram::VeltramApplication::finished, &app,
                      [](int code) { QCoreApplication::exit(code); });
     veltram.show();

@@ -78,8 +78,11 @@ void VeltramApplication::show() {
 
 void VeltramApplication::runStartupSequence() {
     Session& s = session_;
-    if (!FindGameDir(s.paths, *hooks_.registry,
-                     [this] { return hooks_.chooseFolder(main_.get(), DialogTitle); })) {
+    const bool found = hooks_.gameDir ? UseGameDir(s.paths, *hooks_.gameDir)
+                                      : FindGameDir(s.paths, *hooks_.registry, [this] {
+                                            return hooks_.chooseFolder(main_.get(), DialogTitle);
+                                        });
+    if (!found) {
         ShowLoadError(QStringLiteral("World of Tanks directory"));
         return fail();
     }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 class Tmain;
@@ -20,6 +21,8 @@ struct StartupHooks {
     const Registry* registry = &systemRegistry();
     // Shows the folder dialog; a null string when the player cancels.
     std::function<QString(QWidget* parent, const QString& title)> chooseFolder;
+    // The game folder named on the command line; when set, nothing else is searched.
+    std::optional<QString> gameDir;
 };
 
 // The application object: owns the session and the four windows and runs the main window's

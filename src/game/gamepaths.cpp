@@ -2,6 +2,7 @@
 
 #include "xml/xmlfile.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #ifdef _WIN32
@@ -95,6 +96,15 @@ bool FindGameDir(GamePaths& paths, const Registry& registry, const FolderQuestio
                 paths.GameDir = chosen + QLatin1Char('/');
         }
     }
+    return QFileInfo::exists(paths.GameDir + GameExe);
+}
+
+bool UseGameDir(GamePaths& paths, const QString& folder) {
+    paths.GameDir = folder;
+    // An empty folder stays empty: it already means the current folder.
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')) &&
+        !folder.endsWith(QDir::separator()))
+        paths.GameDir += QLatin1Char('/');
     return QFileInfo::exists(paths.GameDir + GameExe);
 }
 

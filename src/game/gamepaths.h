@@ -46,6 +46,10 @@ using FolderQuestion = std::function<QString()>;
 [[nodiscard]] bool FindGameDir(GamePaths& paths, const Registry& registry,
                                const FolderQuestion& askFolder);
 
+// Takes a folder named by the player, such as one on the command line, as the game folder.
+// True when it holds "worldoftanks.exe".
+[[nodiscard]] bool UseGameDir(GamePaths& paths, const QString& folder);
+
 // Reads ResModsDir from the game's paths.xml and then builds SettingsPath.
 [[nodiscard]] bool ReadResModsDir(GamePaths& paths);
 

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -43,6 +44,16 @@ public:
 
 private:
     QTimer timer_;
+};
+
+class CountingRegistry final : public Registry {
+public:
+    std::optional<QStringList> names;
+    mutable int reads = 0;
+    std::optional<QStringList> valueNames(const QString&) const override {
+        ++reads;
+        return names;
+    }
 };
 
 } // namespace
@@ -132,6 +143,50 @@ private slots:
         QCOMPARE(questions, 1);
         QCOMPARE(answerer.boxes.size(), 1);
         QCOMPARE(int(app.mainWindow().PaintCount), 4);
+    }
+
+    // A folder named on the command line: the current folder, the registry and the dialog
+    // all point at a game too, and none of them is asked.
+    void namedGameFolderIsTheOnlyOneTried_data() {
+        QTest::addColumn<bool>("holdsGame");
+        QTest::newRow("it holds the game") << true;
+        QTest::newRow("it does not") << false;
+    }
+    void namedGameFolderIsTheOnlyOneTried() {
+        QFETCH(bool, holdsGame);
+        GameFolder game;
+        GameFolder named;
+        if (!holdsGame)
+            named.remove("worldoftanks.exe");
+        CountingRegistry registry;
+        registry.names = QStringList{game.gameDir() + "worldoftanks.exe"};
+        StartupHooks hooks;
+        hooks.registry = &registry;
+        int questions = 0;
+        hooks.chooseFolder = [&](QWidget*, const QString&) { return ++questions, game.gameDir(); };
+        hooks.gameDir = QDir(named.gameDir()).absolutePath();
+        const QString previous = QDir::currentPath();
+        const auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
+        QDir::setCurrent(game.gameDir());
+
+        BoxAnswerer answerer;
+        VeltramApplication app(hooks);
+        QSignalSpy finished(&app, &VeltramApplication::finished);
+        if (holdsGame) {
+            waitUntilEditing(app);
+            QCOMPARE(app.session().paths.GameDir, QDir(named.gameDir()).absolutePath() + "/");
+            QVERIFY(answerer.boxes.isEmpty());
+        } else {
+            app.show();
+            QVERIFY(finished.wait(10000));
+            QCOMPARE(finished.constFirst().constFirst().toInt(), 1);
+            QCOMPARE(answerer.boxes.size(), 1);
+            QCOMPARE(
+                answerer.boxes[0].text,
+                QStringLiteral("Couldn't load: World of Tanks directory\r\nExecution stopped!"));
+        }
+        QCOMPARE(questions, 0);
+        QCOMPARE(registry.reads, 0);
     }
 
     void dialogFolderIsUsed() {

@@ -2,6 +2,7 @@
 #include "support/gamefolder.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace veltram;
@@ -140,6 +141,46 @@ private slots:
         GamePaths paths;
         QVERIFY(!FindGameDir(paths, registry, [] { return QStringLiteral("C:\\"); }));
         QCOMPARE(paths.GameDir, QStringLiteral("C:\\/"));
+    }
+
+    void namedFolder_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("gameDir");
+        QTest::addColumn<bool>("found");
+        // "GAME" stands for the fixture folder without its trailing delimiter; the current
+        // folder is the fixture's parent.
+        QTest::newRow("absolute, a slash is added") << "GAME"
+                                                    << "GAME/" << true;
+        QTest::newRow("absolute with its slash kept") << "GAME/"
+                                                      << "GAME/" << true;
+        QTest::newRow("relative to the current folder") << "NAME"
+                                                        << "NAME/" << true;
+        QTest::newRow("empty is the current folder") << ""
+                                                     << "" << false;
+        QTest::newRow("folder without the game") << "GAME/res_mods"
+                                                 << "GAME/res_mods/" << false;
+        QTest::newRow("missing folder") << "GAME/nowhere"
+                                        << "GAME/nowhere/" << false;
+    }
+    void namedFolder() {
+        QFETCH(QString, folder);
+        QFETCH(QString, gameDir);
+        QFETCH(bool, found);
+        GameFolder game;
+        const QFileInfo gameInfo(QDir(game.gameDir()).absolutePath());
+        CurrentFolder cwd(gameInfo.absolutePath());
+        for (QString* text : {&folder, &gameDir}) {
+            text->replace(QLatin1String("GAME"), gameInfo.absoluteFilePath());
+            text->replace(QLatin1String("NAME"), gameInfo.fileName());
+        }
+        GamePaths paths;
+        paths.GameDir = QStringLiteral("stale/");
+        QCOMPARE(UseGameDir(paths, folder), found);
+        QCOMPARE(paths.GameDir, gameDir);
+        if (found) {
+            QVERIFY(ReadResModsDir(paths));
+            QCOMPARE(paths.resMods("x"), gameDir + GameFolder::resModsDir() + "x");
+        }
     }
 
     void readResModsDir_data() {
