@@ -1,0 +1,111 @@
+#include "support/gamefolder.h"
+
+#include <QProcess>
+#include <QTest>
+#include <sys/resource.h>
+
+namespace {
+
+const QString Usage = QStringLiteral("Usage: veltram-settings [options]\n");
+
+} // namespace
+
+// The real program with the arguments of each row, started where no display exists: a row that
+// needs a window fails to reach one, and Qt says so.
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void arguments_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::addColumn<bool>("window");
+        // "GAME" stands for a game folder; out and err are the starts of the expected output,
+        // and an empty one means no output at all.
+        const QString version = QStringLiteral("Veltram Settings 6.27\n");
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << Usage << "" << false;
+        QTest::newRow("-h") << QStringList{"-h"} << 0 << Usage << "" << false;
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << version << "" << false;
+        QTest::newRow("-v") << QStringList{"-v"} << 0 << version << "" << false;
+        QTest::newRow("help wins over version")
+            << QStringList{"--version", "--help"} << 0 << Usage << "" << false;
+        QTest::newRow("Qt's own option beside --version")
+            << QStringList{"-platform", "xcb", "--version"} << 0 << version << "" << false;
+        QTest::newRow("unknown option")
+            << QStringList{"--bogus"} << 2 << ""
+            << "veltram-settings: Unknown option 'bogus'.\n\n" + Usage << false;
+        QTest::newRow("unknown option beside --help")
+            << QStringList{"--help", "-x"} << 2 << ""
+            << "veltram-settings: Unknown option 'x'.\n\n" + Usage << false;
+        QTest::newRow("--game-dir without its folder")
+            << QStringList{"--game-dir"} << 2 << ""
+            << "veltram-settings: Missing value after '--game-dir'.\n\n" + Usage << false;
+        QTest::newRow("a folder without the option")
+            << QStringList{"GAME"} << 2 << ""
+            << "veltram-settings: Unexpected argument 'GAME'.\n\n" + Usage << false;
+        QTest::newRow("no arguments") << QStringList{} << 0 << ""
+                                      << "" << true;
+        QTest::newRow("--game-dir") << QStringList{"--game-dir", "GAME"} << 0 << ""
+                                    << "" << true;
+        QTest::newRow("--game-dir=") << QStringList{"--game-dir=GAME"} << 0 << ""
+                                     << "" << true;
+        QTest::newRow("--game-dir with Qt's -style")
+            << QStringList{"-style", "Fusion", "--game-dir", "GAME"} << 0 << ""
+            << "" << true;
+    }
+    void arguments() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QFETCH(bool, window);
+        GameFolder game;
+        const QString gameDir = game.gameDir().chopped(1);
+        for (QString& argument : arguments)
+            argument.replace(QLatin1String("GAME"), gameDir);
+        out.replace(QLatin1String("GAME"), gameDir);
+        err.replace(QLatin1String("GAME"), gameDir);
+
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        program.setProcessEnvironment(environment);
+        // A program that wanted a window aborts without a display: no core file for that.
+        program.setChildProcessModifier([] {
+            const rlimit none{0, 0};
+            setrlimit(RLIMIT_CORE, &none);
+        });
+        program.setWorkingDirectory(game.gameDir());
+        program.start(QStringLiteral(VELTRAM_EXE), arguments);
+        QVERIFY(program.waitForFinished(60000));
+        const QString stdOut = QString::fromLocal8Bit(program.readAllStandardOutput());
+        const QString stdErr = QString::fromLocal8Bit(program.readAllStandardError());
+
+        const bool wantedDisplay = stdErr.contains(QLatin1String("could not connect to display"));
+        QVERIFY2(wantedDisplay == window, qPrintable(stdErr));
+        if (window)
+            return;
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), exitCode);
+        QVERIFY2(out.isEmpty() ? stdOut.isEmpty() : stdOut.startsWith(out), qPrintable(stdOut));
+        QVERIFY2(err.isEmpty() ? stdErr.isEmpty() : stdErr.startsWith(err), qPrintable(stdErr));
+    }
+
+    // The help names every option a player can give.
+    void helpListsTheOptions() {
+        QProcess program;
+        program.start(QStringLiteral(VELTRAM_EXE), {QStringLiteral("--help")});
+        QVERIFY(program.waitForFinished(60000));
+        const QString help = QString::fromLocal8Bit(program.readAllStandardOutput());
+        for (const char* option : {"-h, --help", "-v, --version", "--game-dir <DIR>"})
+            QVERIFY2(help.contains(QLatin1String(option)), option);
+        QVERIFY(!help.contains(QLatin1String("platform")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
