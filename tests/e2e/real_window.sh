@@ -3,7 +3,10 @@
 #  1. in a copy of the sample installation its window becomes enabled, a click on
 #     "Save and Close" rewrites the settings file and the program exits with 0;
 #  2. in a folder without the game the folder dialog and the error box each appear once,
-#     however often the window is repainted, and the program ends.
+#     however often the window is repainted, and the program ends;
+#  3. started elsewhere with --game-dir, it edits the named installation;
+#  4. with --game-dir naming a folder without the game, no folder dialog appears: the one
+#     error box does, and the program ends with 1.
 set -euo pipefail
 exe="$1"
 demo="$2"
@@ -59,21 +62,39 @@ touch -d '2001-01-01 00:00' "$settings"
 (cd "$work/game" && exec "$exe" 2>>"$work/editor.log") &
 editor=$!
 
-main_id="$(window_named '^Veltram Settings v6\.27$')" || fail "the main window never appeared"
-# The window takes no input until start-up has finished: click until the click lands.
-for _ in $(seq 1 100); do
-    kill -0 "$editor" 2>/dev/null || break
-    eval "$(xdotool getwindowgeometry --shell "$main_id")"
-    # --sync waits for a motion: leave the spot first, or a second try waits for nothing.
-    xdotool mousemove 0 0 mousemove --sync $((X + 438 + 90)) $((Y + 140 + 20)) click 1 || true
-    sleep 0.2
-done
-expect_exit 0 "after clicks on Save and Close"
-[ "$(stat -c %Y "$settings")" -gt "$(date -d '2001-01-02' +%s)" ] || fail "the settings file was not rewritten"
-head -c 38 "$settings" | grep -q '^<?xml version="1.0" encoding="UTF-8"?>' ||
-    fail "the saved file does not start with the UTF-8 declaration"
-grep -q '<veltram_music_hangar>True</veltram_music_hangar>' "$settings" ||
-    fail "the saved file lost a setting"
+# Clicks "Save and Close" until the click lands, then checks that the program ended with 0 and
+# that the settings file was rewritten whole.
+save_and_close() {
+    local settings="$1" main_id
+    main_id="$(window_named '^Veltram Settings v6\.27$')" || fail "the main window never appeared"
+    # The window takes no input until start-up has finished: click until the click lands.
+    for _ in $(seq 1 100); do
+        kill -0 "$editor" 2>/dev/null || break
+        eval "$(xdotool getwindowgeometry --shell "$main_id")"
+        # --sync waits for a motion: leave the spot first, or a second try waits for nothing.
+        xdotool mousemove 0 0 mousemove --sync $((X + 438 + 90)) $((Y + 140 + 20)) click 1 || true
+        sleep 0.2
+    done
+    expect_exit 0 "after clicks on Save and Close"
+    [ "$(stat -c %Y "$settings")" -gt "$(date -d '2001-01-02' +%s)" ] ||
+        fail "the settings file was not rewritten"
+    head -c 38 "$settings" | grep -q '^<?xml version="1.0" encoding="UTF-8"?>' ||
+        fail "the saved file does not start with the UTF-8 declaration"
+    grep -q '<veltram_music_hangar>True</veltram_music_hangar>' "$settings" ||
+        fail "the saved file lost a setting"
+}
+
+# Answers the one error box with Return; fails unless exactly one is shown.
+answer_one_error_box() {
+    local box_id
+    box_id="$(window_named '^Error$')" || fail "no error box $1"
+    sleep 0.5
+    [ "$(count_named '^Error$')" -eq 1 ] || fail "more than one error box $1"
+    xdotool windowactivate --sync "$box_id" 2>/dev/null || true
+    xdotool key Return
+}
+
+save_and_close "$settings"
 echo "ok: start-up, enabled window, Save and Close"
 
 # --- 2. no game: one dialog, one error box ----------------------------------------------------
@@ -92,11 +113,27 @@ done
 dialog_id="$(window_named '^Select your World of Tanks directory!$')" || fail "the dialog went away"
 xdotool windowactivate --sync "$dialog_id" 2>/dev/null || true
 xdotool key Escape
-box_id="$(window_named '^Error$')" || fail "no error box after cancelling the dialog"
-sleep 0.5
-[ "$(count_named '^Error$')" -eq 1 ] || fail "more than one error box"
+window_named '^Error$' >/dev/null || fail "no error box after cancelling the dialog"
 [ "$(count_named '^Select your World of Tanks directory!$')" -eq 0 ] || fail "the dialog came back"
-xdotool windowactivate --sync "$box_id" 2>/dev/null || true
-xdotool key Return
+answer_one_error_box "after cancelling the dialog"
 expect_exit 1 "after the error box"
 echo "ok: no game, one dialog, one error box, the program ended"
+
+# --- 3. --game-dir names the installation ----------------------------------------------------
+cp -r "$demo" "$work/named game"
+settings="$work/named game/res_mods/1.13.0.1/scripts/client/gui/mods/VELTRAM/VELTRAM.xml"
+touch -d '2001-01-01 00:00' "$settings"
+(cd "$work/empty" && exec "$exe" --game-dir "$work/named game" 2>>"$work/editor.log") &
+editor=$!
+save_and_close "$settings"
+echo "ok: --game-dir, Save and Close in the named installation"
+
+# --- 4. --game-dir without the game: no dialog, one error box ---------------------------------
+(cd "$work/game" && exec "$exe" --game-dir "$work/empty" 2>>"$work/editor.log") &
+editor=$!
+window_named '^Error$' >/dev/null || fail "no error box for a --game-dir without the game"
+[ "$(count_named '^Select your World of Tanks directory!$')" -eq 0 ] ||
+    fail "a folder dialog for a --game-dir without the game"
+answer_one_error_box "for a --game-dir without the game"
+expect_exit 1 "after the error box for --game-dir"
+echo "ok: --game-dir without the game, no dialog, one error box, exit code 1"
