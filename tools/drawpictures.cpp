@@ -14,6 +14,8 @@
 namespace {
 
 QString outDir;
+// The installed icon's name: the desktop entry's and the metainfo's id.
+const QString AppId = QStringLiteral("org.example.veltram.settings");
 
 void save(const QImage& image, const QString& name) {
     const QString path = QDir(outDir).filePath(name);
@@ -206,10 +208,12 @@ QImage helpGlyph() {
     return image;
 }
 
-QImage appIcon() {
-    QImage image = canvas(64, 64);
+// Drawn on a 64-unit grid and scaled, so that every size is drawn rather than resampled.
+QImage appIcon(int size = 64) {
+    QImage image = canvas(size, size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 64.0, size / 64.0);
     p.setBrush(QColor(38, 46, 36));
     p.setPen(Qt::NoPen);
     p.drawRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
@@ -339,6 +343,9 @@ QImage warningEmblem() {
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    // The desktop icon theme's folders: ICONS/hicolor/NxN/apps/.
+    const QString iconDir = argc > 2 ? QString::fromLocal8Bit(argv[2])
+                                     : QDir(outDir).filePath(QStringLiteral("../icons"));
     QDir().mkpath(outDir);
     save(aboutLogo(false), QStringLiteral("about-logo.png"));
     save(aboutLogo(true), QStringLiteral("about-logo-flags.png"));
@@ -365,5 +372,11 @@ int main(int argc, char* argv[]) {
                    QStringLiteral("support the mod")),
          QStringLiteral("link-donate.png"));
     save(warningEmblem(), QStringLiteral("warning.png"));
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString apps = QStringLiteral("hicolor/%1x%1/apps").arg(size);
+        QDir(iconDir).mkpath(apps);
+        save(appIcon(size),
+             QDir(iconDir).absoluteFilePath(apps + QStringLiteral("/%1.png").arg(AppId)));
+    }
     return 0;
 }
