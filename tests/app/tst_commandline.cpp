@@ -85,7 +85,9 @@ private slots:
         const QString stdOut = QString::fromLocal8Bit(program.readAllStandardOutput());
         const QString stdErr = QString::fromLocal8Bit(program.readAllStandardError());
 
-        const bool wantedDisplay = stdErr.contains(QLatin1String("could not connect to display"));
+        // Qt's last word before it aborts, whatever the logging rules hide.
+        const bool wantedDisplay =
+            stdErr.contains(QLatin1String("no Qt platform plugin could be initialized"));
         QVERIFY2(wantedDisplay == window, qPrintable(stdErr));
         if (window)
             return;
