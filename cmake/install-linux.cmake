@@ -2,9 +2,6 @@
 # metainfo), and the DEB and TGZ packages that CPack makes from that.
 include(GNUInstallDirs)
 
-# The desktop entry's, the icon's and the metainfo's name; tools/drawpictures.cpp names the
-# icons the same way.
-set(VELTRAM_APP_ID org.example.veltram.settings)
 # The release date of this version, the About window's "Last Change".
 set(VELTRAM_RELEASE_DATE 2021-06-23)
 set(VELTRAM_SCREENSHOT_URL "${VELTRAM_HOME_URL}screenshots/veltram-settings.png"

@@ -14,7 +14,7 @@
 namespace {
 
 QString outDir;
-// The installed icon's name: the desktop entry's and the metainfo's id.
+// The installed icons' name: VELTRAM_APP_ID in CMakeLists.txt.
 const QString AppId = QStringLiteral("org.example.veltram.settings");
 
 void save(const QImage& image, const QString& name) {

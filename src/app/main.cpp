@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Veltram"));
     // Wayland desktops find the desktop entry, and with it the icon, by this name.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.veltram.settings"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VELTRAM_APP_ID));
     // Fusion paints the choice boxes' own background colours on every platform.
     QApplication::setStyle(QStringLiteral("Fusion"));
     // Closing the main window ends the program, whatever else is open.

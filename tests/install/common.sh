@@ -2,7 +2,7 @@
 set -euo pipefail
 build="$1"
 version="$2"
-app_id=org.example.veltram.settings
+app_id="$3"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
