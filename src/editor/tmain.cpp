@@ -230,9 +230,13 @@ Tmain::Tmain(veltram::Session& session, QWidget* parent)
     applyFonts();
     placeControls();
 
+    // Owned by the window, whose child widgets go before it.
+    auto* choiceStyle = new veltram::ChoiceStyle;
+    choiceStyle->setParent(this);
     for (const Binding& b : bindings()) {
         if (const ComboField* field = std::get_if<ComboField>(&b.control)) {
             QComboBox* combo = ui.get()->**field;
+            combo->setStyle(choiceStyle);
             // Nothing is selected until the document is shown.
             combo->setCurrentIndex(-1);
             veltram::setComboColours(combo, tintColour(b.tint));

@@ -8,7 +8,9 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QSignalSpy>
+#include <QStyleOption>
 #include <QTest>
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -174,6 +176,8 @@ private slots:
     void xvmWarning();
     void infoButtons();
     void links();
+    void comboFaces_data();
+    void comboFaces();
 
 private:
     QList<QUrl> opened;
@@ -1151,6 +1155,70 @@ void TestEditor::links() {
                                   QUrl(QStringLiteral(VELTRAM_HOME_URL)),
                                   QUrl(QStringLiteral(VELTRAM_CUSTOM_URL))}));
     editor.verifyDocument({});
+}
+
+void TestEditor::comboFaces_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QStringList>("overrides");
+    QTest::addColumn<QStringList>("missingBanks");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<bool>("grayText");
+    QTest::newRow("battle") << "dd_gun_reloaded" << QStringList{} << QStringList{} << "battle"
+                            << false;
+    QTest::newRow("hangar") << "dd_hangarMusic" << QStringList{} << QStringList{} << "hangar"
+                            << false;
+    QTest::newRow("switched off") << "dd_hangarMusic"
+                                  << QStringList{"HangarManager/veltram_music_hangar=False"}
+                                  << QStringList{} << "form" << false;
+    QTest::newRow("forced to the game's sound")
+        << "dd_hangarMusic" << QStringList{} << QStringList{"veltram_music"} << "form" << true;
+}
+
+// The face of a closed choice box shows its colour as a plain fill, not Fusion's pale
+// gradient; a forced box still tells itself apart from a switched-off one by its grey text.
+void TestEditor::comboFaces() {
+    QFETCH(QString, control);
+    QFETCH(QStringList, overrides);
+    QFETCH(QStringList, missingBanks);
+    QFETCH(QString, face);
+    QFETCH(bool, grayText);
+    GameFolder game;
+    for (const auto& [path, text] : pairs(overrides))
+        game.setSetting(path, text);
+    for (const QString& bank : missingBanks)
+        game.remove(GameFolder::resModsDir() + QStringLiteral("audioww/") + bank +
+                    QStringLiteral(".bnk"));
+    Editor editor(game);
+    auto* combo = editor.find<QComboBox>(control);
+    QCOMPARE(combo->isEnabled(), face != QLatin1String("form"));
+    const QImage image = combo->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(image.size(), combo->size());
+
+    // The box less a frame of 2 pixels and less the arrow button at its right end.
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxArrow, combo);
+    QRect inner = image.rect().adjusted(2, 2, -2, -2);
+    inner.setRight(std::min(inner.right(), arrow.left() - 1));
+    QVERIFY(inner.width() > combo->width() / 2);
+    const QRgb expected = named(face).rgb();
+    const QRgb gray = veltram::GrayColour.rgb();
+    int exact = 0;
+    int grayPixels = 0;
+    for (int y = inner.top(); y <= inner.bottom(); ++y) {
+        for (int x = inner.left(); x <= inner.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            exact += pixel == expected;
+            grayPixels += pixel == gray;
+        }
+    }
+    const int total = inner.width() * inner.height();
+    QVERIFY2(exact * 100 >= total * 60, qPrintable(QStringLiteral("%1 of %2 face pixels are %3")
+                                                       .arg(exact)
+                                                       .arg(total)
+                                                       .arg(named(face).name())));
+    QCOMPARE(grayPixels > 0, grayText);
 }
 
 QTEST_MAIN(TestEditor)
