@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QTimer>
 #include <algorithm>
 #include <variant>
@@ -268,6 +269,10 @@ Tmain::Tmain(veltram::Session& session, QWidget* parent)
     connect(ui->PayPal_button, &QPushButton::clicked, this, &Tmain::bb_DonateClick);
     connect(ui->VELTRAM_button, &QPushButton::clicked, this, &Tmain::bb_VELTRAMHomeClick);
     connect(ui->Custom_button, &QPushButton::clicked, this, &Tmain::bb_CustomButtonClick);
+
+    // Escape is the cancel button's key, as in a dialog; an open drop-down list takes it first.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, ui->btn_cancel, &QAbstractButton::click);
 }
 
 Tmain::~Tmain() = default;
