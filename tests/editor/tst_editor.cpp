@@ -1473,7 +1473,10 @@ void TestEditor::keyboardOnly() {
 
     QComboBox* timer = editor.ui().dd_battletimer;
     QCOMPARE(timer->currentIndex(), 0);
+    const QImage unfocused = timer->grab().toImage();
     QVERIFY(tabTo(timer));
+    // The plain face leaves the focus mark visible.
+    QVERIFY(timer->grab().toImage() != unfocused);
     press(Qt::Key_Down);
     press(Qt::Key_Down);
     QCOMPARE(timer->currentIndex(), 2);
