@@ -1201,7 +1201,7 @@ void TestEditor::comboFaces_data() {
     QTest::addColumn<QStringList>("missingBanks");
     QTest::addColumn<QString>("face");
     QTest::addColumn<bool>("grayText");
-    QTest::newRow("battle") << "dd_gun_reloaded" << QStringList{} << QStringList{} << "battle"
+    QTest::newRow("battle") << "dd_battletimer" << QStringList{} << QStringList{} << "battle"
                             << false;
     QTest::newRow("hangar") << "dd_hangarMusic" << QStringList{} << QStringList{} << "hangar"
                             << false;
