@@ -231,7 +231,7 @@ Tmain::Tmain(veltram::Session& session, QWidget* parent)
     applyFonts();
     placeControls();
 
-    // Owned by the window, whose child widgets go before it.
+    // A child of the window made after the controls, so deleted after them.
     auto* choiceStyle = new veltram::ChoiceStyle;
     choiceStyle->setParent(this);
     for (const Binding& b : bindings()) {
