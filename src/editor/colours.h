@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QProxyStyle>
 #include <optional>
 
 class QComboBox;
@@ -25,5 +26,19 @@ void setComboColours(QComboBox* combo, const QColor& background,
 
 QColor comboBackground(const QComboBox* combo);
 QColor comboTextColour(const QComboBox* combo);
+
+// Fusion, except that a closed choice box's face (its rectangle less the frame and the arrow
+// button) is a plain fill of its background colour: Fusion's gradient would pale the colours
+// that tell battle sounds from hangar sounds until they look white.
+class ChoiceStyle : public QProxyStyle {
+public:
+    ChoiceStyle();
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget = nullptr) const override;
+
+    // The part of a choice box that shows its colour.
+    QRect faceRect(const QStyleOptionComplex* option, const QWidget* widget) const;
+};
 
 } // namespace veltram

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QTimer>
 #include <algorithm>
 #include <variant>
@@ -230,9 +231,13 @@ Tmain::Tmain(veltram::Session& session, QWidget* parent)
     applyFonts();
     placeControls();
 
+    // A child of the window made after the controls, so deleted after them.
+    auto* choiceStyle = new veltram::ChoiceStyle;
+    choiceStyle->setParent(this);
     for (const Binding& b : bindings()) {
         if (const ComboField* field = std::get_if<ComboField>(&b.control)) {
             QComboBox* combo = ui.get()->**field;
+            combo->setStyle(choiceStyle);
             // Nothing is selected until the document is shown.
             combo->setCurrentIndex(-1);
             veltram::setComboColours(combo, tintColour(b.tint));
@@ -264,6 +269,10 @@ Tmain::Tmain(veltram::Session& session, QWidget* parent)
     connect(ui->PayPal_button, &QPushButton::clicked, this, &Tmain::bb_DonateClick);
     connect(ui->VELTRAM_button, &QPushButton::clicked, this, &Tmain::bb_VELTRAMHomeClick);
     connect(ui->Custom_button, &QPushButton::clicked, this, &Tmain::bb_CustomButtonClick);
+
+    // Escape is the cancel button's key, as in a dialog; an open drop-down list takes it first.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, ui->btn_cancel, &QAbstractButton::click);
 }
 
 Tmain::~Tmain() = default;

@@ -5,10 +5,15 @@
 #include "ui_tmain.h"
 #include "windows/tfwarning.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QSignalSpy>
+#include <QStyleOption>
 #include <QTest>
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -146,6 +151,37 @@ void verifyControl(Tmain& main, const QString& expectation) {
     }
 }
 
+// The order in which Tab visits the controls: the closing buttons and help, the add-on buttons,
+// the left column, the link buttons, the expert settings, the right column; rows left to right.
+const QStringList ReadingOrder{
+    "btn_cancel", "HelpButton", "btn_save", "engine_info_button", "gun_info_button",
+    "hitsounds_info_button", "voices_info_button",
+    // left column
+    "cg_hangar_music_enabled", "dd_hangarMusic", "cg_hangar_battleresult_enabled",
+    "dd_combat_report_music", "cg_hangar_ambient_enabled", "dd_hangarAmbient", "dd_tankcamo",
+    "cg_tankcamooverride_item", "cg_BattleCamoRemover_item", "cg_BattlePaintRemover_item",
+    "cg_ClanLogoRemover_item", "cg_DecalRemover_item", "cg_gui_button", "cg_CustomizationHangar",
+    "cg_red_button",
+    // links and expert settings
+    "Custom_button", "VELTRAM_button", "PayPal_button", "cg_expertaudio_item", "cg_debugmode_item",
+    // right column
+    "cg_combat_music_enabled", "dd_combat_music", "cg_combat_loading_enabled", "dd_preload_Music",
+    "cg_combat_ambient_enabled", "cg_lower_sound_in_snipermode_enabled", "dd_gun_reloaded",
+    "dd_enemy_sighted_for_team", "cg_Basecapture_Mod_item", "cg_CustomSixthSense_item",
+    "cg_CustomIcon_item", "dd_ally_base_capture_siren", "dd_sixthsense",
+    "dd_enemy_base_capture_siren", "dd_sixthsense_duration", "dd_ibc_voice", "dd_battletimer",
+    "dd_ibc_fx", "dd_fire_alert", "cg_ribbon_sound", "cg_critical_hit_bell", "cg_ally_killed",
+    "cg_critical_ammo_bay", "cg_sight_convergence", "cg_battle_equip"};
+
+// Presses a key where the keyboard focus is; returns where the focus is afterwards.
+QWidget* press(Qt::Key key) {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return nullptr;
+    QTest::keyClick(focus, key);
+    return QApplication::focusWidget();
+}
+
 } // namespace
 
 class TestEditor : public QObject {
@@ -174,6 +210,12 @@ private slots:
     void xvmWarning();
     void infoButtons();
     void links();
+    void comboFaces_data();
+    void comboFaces();
+    void accessibleNames();
+    void tabOrder();
+    void escapeCancels();
+    void keyboardOnly();
 
 private:
     QList<QUrl> opened;
@@ -1151,6 +1193,305 @@ void TestEditor::links() {
                                   QUrl(QStringLiteral(VELTRAM_HOME_URL)),
                                   QUrl(QStringLiteral(VELTRAM_CUSTOM_URL))}));
     editor.verifyDocument({});
+}
+
+void TestEditor::comboFaces_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QStringList>("overrides");
+    QTest::addColumn<QStringList>("missingBanks");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<bool>("grayText");
+    QTest::newRow("battle") << "dd_battletimer" << QStringList{} << QStringList{} << "battle"
+                            << false;
+    QTest::newRow("hangar") << "dd_hangarMusic" << QStringList{} << QStringList{} << "hangar"
+                            << false;
+    QTest::newRow("switched off") << "dd_hangarMusic"
+                                  << QStringList{"HangarManager/veltram_music_hangar=False"}
+                                  << QStringList{} << "form" << false;
+    QTest::newRow("forced to the game's sound")
+        << "dd_hangarMusic" << QStringList{} << QStringList{"veltram_music"} << "form" << true;
+}
+
+// The face of a closed choice box shows its colour as a plain fill, not Fusion's pale
+// gradient; a forced box still tells itself apart from a switched-off one by its grey text.
+void TestEditor::comboFaces() {
+    QFETCH(QString, control);
+    QFETCH(QStringList, overrides);
+    QFETCH(QStringList, missingBanks);
+    QFETCH(QString, face);
+    QFETCH(bool, grayText);
+    GameFolder game;
+    for (const auto& [path, text] : pairs(overrides))
+        game.setSetting(path, text);
+    for (const QString& bank : missingBanks)
+        game.remove(GameFolder::resModsDir() + QStringLiteral("audioww/") + bank +
+                    QStringLiteral(".bnk"));
+    Editor editor(game);
+    auto* combo = editor.find<QComboBox>(control);
+    QCOMPARE(combo->isEnabled(), face != QLatin1String("form"));
+    const QImage image = combo->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(image.size(), combo->size());
+
+    // The box less a frame of 2 pixels and less the arrow button at its right end.
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxArrow, combo);
+    QRect inner = image.rect().adjusted(2, 2, -2, -2);
+    inner.setRight(std::min(inner.right(), arrow.left() - 1));
+    QVERIFY(inner.width() > combo->width() / 2);
+    const QRgb expected = named(face).rgb();
+    const QRgb gray = veltram::GrayColour.rgb();
+    int exact = 0;
+    int grayPixels = 0;
+    for (int y = inner.top(); y <= inner.bottom(); ++y) {
+        for (int x = inner.left(); x <= inner.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            exact += pixel == expected;
+            grayPixels += pixel == gray;
+        }
+    }
+    const int total = inner.width() * inner.height();
+    QVERIFY2(exact * 100 >= total * 60, qPrintable(QStringLiteral("%1 of %2 face pixels are %3")
+                                                       .arg(exact)
+                                                       .arg(total)
+                                                       .arg(named(face).name())));
+    QCOMPARE(grayPixels > 0, grayText);
+}
+
+// What a screen reader announces for every button, check box and group box, read from the
+// accessibility tree as an assistive technology walks it. Hints are the descriptions.
+void TestEditor::accessibleNames() {
+    struct Expected {
+        const char* control;
+        QAccessible::Role role;
+        const char* name;
+        bool hinted;
+    };
+    using A = QAccessible;
+    const Expected table[]{
+        {"logo_background_box", A::Grouping, "Banner", false},
+        {"Logo", A::Graphic, "VELTRAM logo", false},
+        {"btn_cancel", A::PushButton, "Cancel and Close", true},
+        {"HelpButton", A::PushButton, "Help and Information", true},
+        {"btn_save", A::PushButton, "Save and Close", true},
+        {"lbl_foundmods", A::Grouping, "Available Mods:", false},
+        {"engine_info_button", A::PushButton, "Engine Sounds", true},
+        {"gun_info_button", A::PushButton, "Gun Sounds", true},
+        {"hitsounds_info_button", A::PushButton, "Hit Sounds", true},
+        {"voices_info_button", A::PushButton, "Ingame Voices", true},
+        {"MusicBox", A::Grouping, "Hangar Music", true},
+        {"cg_hangar_music_enabled", A::CheckBox, "VELTRAM Hangar Music Enabled", true},
+        {"CombatRecordBox", A::Grouping, "Hangar BattleResult Music", true},
+        {"cg_hangar_battleresult_enabled", A::CheckBox,
+         "VELTRAM Hangar Battle Result Music Enabled", true},
+        {"AmbienteBox", A::Grouping, "Hangar Ambient Sound", true},
+        {"cg_hangar_ambient_enabled", A::CheckBox, "VELTRAM Hangar Ambient Enabled", true},
+        {"tankcamo_box", A::Grouping, "Tank Camo in Hangar", true},
+        {"cg_tankcamooverride", A::Grouping, "Camouflage Override", true},
+        {"cg_tankcamooverride_item", A::CheckBox, "Override Tank Camouflage from Hangar Settings",
+         false},
+        {"cg_BattleCamoRemover", A::Grouping, "Battle Camo Remover", true},
+        {"cg_BattleCamoRemover_item", A::CheckBox, "Erase Camouflage in Battle", false},
+        {"cg_BattlePaintRemover", A::Grouping, "Battle Paint Remover", true},
+        {"cg_BattlePaintRemover_item", A::CheckBox, "Erase Paint in Battle", false},
+        {"cg_ClanLogoRemover", A::Grouping, "Clan Logo Remover", true},
+        {"cg_ClanLogoRemover_item", A::CheckBox, "Erase Clan Logos from Tank", false},
+        {"cg_DecalRemover", A::Grouping, "Decal Remover", true},
+        {"cg_DecalRemover_item", A::CheckBox, "Erase Decals from Tank", false},
+        {"cg_gui_button", A::CheckBox, "GUI Button Sound", true},
+        {"cg_CustomizationHangar", A::CheckBox, "Show Customization Hangar", true},
+        {"cg_red_button", A::CheckBox, "RED Button Sound", true},
+        {"Custom_button", A::PushButton, "Custom Hangars", true},
+        {"VELTRAM_button", A::PushButton, "VELTRAM Homepage", true},
+        {"PayPal_button", A::PushButton, "Donate", true},
+        {"DangerBox", A::Grouping, "Expert Settings", true},
+        {"cg_expertaudio", A::Grouping, "Activate Expert Audio Settings", true},
+        {"cg_expertaudio_item", A::CheckBox, "Expert Audio Settings Enabled", false},
+        {"cg_debugmode", A::Grouping, "Activate Debug Mode", true},
+        {"cg_debugmode_item", A::CheckBox, "Debug Mode Enabled", false},
+        {"combat_music_box", A::Grouping, "Battle Music", true},
+        {"cg_combat_music_enabled", A::CheckBox, "VELTRAM Battle Music Enabled", true},
+        {"preload_music_box", A::Grouping, "Battle Loading Music", true},
+        {"cg_combat_loading_enabled", A::CheckBox, "VELTRAM Battle Loading Music Enabled", true},
+        {"cg_combat_ambient_enabled", A::CheckBox,
+         "VELTRAM Battle Ambient  (Battlegroundsound) Enabled", true},
+        {"cg_lower_sound_in_snipermode_enabled", A::CheckBox,
+         "Battle: Lower Sound in Snipermode Enabled", true},
+        {"gun_reload_box", A::Grouping, "Gun Reload Sound", true},
+        {"enemy_sighted_box", A::Grouping, "Enemy Sighted Sound", true},
+        {"cg_Basecapture_Mod", A::Grouping, "Basecapture Siren Mod", true},
+        {"cg_Basecapture_Mod_item", A::CheckBox, "Basecapture Siren Mod Enabled", false},
+        {"cg_CustomSixthSense", A::Grouping, "CustomMP3", true},
+        {"cg_CustomSixthSense_item", A::CheckBox, "CustomMP3 Enabled", false},
+        {"cg_CustomIcon", A::Grouping, "CustomIcon", true},
+        {"cg_CustomIcon_item", A::CheckBox, "CustomIcon Enabled", false},
+        {"AllyBaseCaptureSirenBox", A::Grouping, "Ally Base Capture Siren", true},
+        {"sixth_sense_box", A::Grouping, "Sixth Sense Sound", true},
+        {"EnemyBaseCaptureSirenBox", A::Grouping, "Enemy Base Capture Siren", true},
+        {"sixth_sense_duration", A::Grouping, "Sixth Sense Duration", true},
+        {"IBC_VoiceBox", A::Grouping, "InBattleChat Voice Sound", true},
+        {"battletimer_box", A::Grouping, "Battletimer", true},
+        {"IBC_FxBox", A::Grouping, "In Battle Chat FX (Ping) Sound", true},
+        {"FireAlertBox", A::Grouping, "Fire Alert", true},
+        {"cg_ribbon_sound", A::CheckBox, "Ribbon Panel Sound", true},
+        {"cg_critical_hit_bell", A::CheckBox, "Critical Hit Bell Enabled", true},
+        {"cg_ally_killed", A::CheckBox, "Ally killed by Enemy Sound", true},
+        {"cg_critical_ammo_bay", A::CheckBox, "Critical Ammo Bay", true},
+        {"cg_sight_convergence", A::CheckBox, "Sight Convergence Sound", true},
+        {"cg_battle_equip", A::CheckBox, "Battle Equipment Sound", true},
+    };
+    GameFolder game;
+    Editor editor(game);
+
+    // Everything below the window that the tree shows, by the name of its widget.
+    std::map<QString, QAccessibleInterface*> shown;
+    const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        for (int i = 0; i < node->childCount(); ++i) {
+            QAccessibleInterface* child = node->child(i);
+            // A choice box's list and its items are not widgets of the window.
+            if (!child || !qobject_cast<QWidget*>(child->object()) ||
+                child->object()->objectName().isEmpty())
+                continue;
+            shown[child->object()->objectName()] = child;
+            walk(child);
+        }
+    };
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(editor.main.get());
+    QVERIFY(window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Veltram Settings v6.27"));
+    walk(window);
+
+    QStringList names;
+    for (const Expected& row : table) {
+        const QString control = QString::fromLatin1(row.control);
+        const auto it = shown.find(control);
+        QVERIFY2(it != shown.end(), row.control);
+        QAccessibleInterface* node = it->second;
+        QVERIFY2(node == QAccessible::queryAccessibleInterface(editor.find<QWidget>(control)),
+                 row.control);
+        QCOMPARE(node->role(), row.role);
+        QCOMPARE(node->text(QAccessible::Name), QString::fromUtf8(row.name));
+        const QString hint = editor.find<QWidget>(control)->toolTip();
+        QCOMPARE(hint.isEmpty(), !row.hinted);
+        QCOMPARE(node->text(QAccessible::Description), hint);
+        names << node->text(QAccessible::Name);
+    }
+    // No two controls sound alike.
+    names.removeDuplicates();
+    QCOMPARE(names.size(), int(std::size(table)));
+    // Every button and group box of the window is in the table.
+    for (const QWidget* widget : editor.main->findChildren<QWidget*>()) {
+        if (qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QGroupBox*>(widget))
+            QVERIFY2(std::any_of(std::begin(table), std::end(table),
+                                 [&](const Expected& row) {
+                                     return widget->objectName() == QLatin1String(row.control);
+                                 }),
+                     qPrintable(widget->objectName()));
+    }
+}
+
+void TestEditor::tabOrder() {
+    GameFolder game;
+    // A switched-off music choice and sixth sense: Tab passes over what cannot be used.
+    game.setSetting(QStringLiteral("BattleSounds/veltram_music_combat"), QStringLiteral("False"));
+    game.setSetting(QStringLiteral("SixthSense/TimerRange"), QStringLiteral("0"));
+    game.setSetting(QStringLiteral("SixthSense/AudioPath"), QStringLiteral("OFF"));
+    Editor editor(game);
+
+    // The focus chain holds every control that takes the focus, in reading order.
+    QStringList chain;
+    QWidget* widget = editor.ui().btn_cancel;
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            chain << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != editor.ui().btn_cancel);
+    QCOMPARE(chain, ReadingOrder);
+
+    // Tab walks it forward, skipping the disabled controls, and round to the start again.
+    QStringList usable;
+    for (const QString& name : ReadingOrder)
+        if (editor.find<QWidget>(name)->isEnabled())
+            usable << name;
+    QVERIFY(!usable.contains(QLatin1String("engine_info_button")));
+    QVERIFY(!usable.contains(QLatin1String("cg_expertaudio_item")));
+    QVERIFY(!usable.contains(QLatin1String("dd_combat_music")));
+    QVERIFY(!usable.contains(QLatin1String("cg_CustomIcon_item")));
+    editor.main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(editor.main.get()));
+    editor.ui().btn_cancel->setFocus(Qt::TabFocusReason);
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    for (qsizetype i = 0; i < usable.size(); ++i) {
+        QWidget* next = press(Qt::Key_Tab);
+        QVERIFY(next);
+        visited << next->objectName();
+    }
+    QCOMPARE(visited, usable + QStringList{QStringLiteral("btn_cancel")});
+    // Shift+Tab goes back.
+    QCOMPARE(press(Qt::Key_Backtab)->objectName(), usable.last());
+}
+
+void TestEditor::escapeCancels() {
+    GameFolder game;
+    const QByteArray before = game.read(GameFolder::settingsPath());
+    Editor editor(game);
+    QSignalSpy closed(editor.main.get(), &Tmain::closed);
+    editor.main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(editor.main.get()));
+    choose(editor.ui().dd_battletimer, 3);
+
+    // While its list is open, Escape closes only the list.
+    QComboBox* combo = editor.ui().dd_gun_reloaded;
+    combo->setFocus();
+    combo->showPopup();
+    QWidget* list = combo->view()->window();
+    QVERIFY(QTest::qWaitForWindowExposed(list));
+    QTest::keyClick(list, Qt::Key_Escape);
+    QTRY_VERIFY(!list->isVisible());
+    QVERIFY(editor.main->isVisible());
+    QCOMPARE(closed.count(), 0);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_COMPARE(closed.count(), 1);
+    QVERIFY(!editor.main->isVisible());
+    QCOMPARE(game.read(GameFolder::settingsPath()), before);
+}
+
+// One choice and one switch changed with the keyboard alone, reached by Tab from the start.
+void TestEditor::keyboardOnly() {
+    GameFolder game;
+    Editor editor(game);
+    editor.main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(editor.main.get()));
+    editor.ui().btn_cancel->setFocus(Qt::TabFocusReason);
+    const auto tabTo = [](QWidget* target) {
+        for (int i = 0; i < 60 && QApplication::focusWidget() != target; ++i)
+            press(Qt::Key_Tab);
+        return QApplication::focusWidget() == target;
+    };
+
+    QComboBox* timer = editor.ui().dd_battletimer;
+    QCOMPARE(timer->currentIndex(), 0);
+    const QImage unfocused = timer->grab().toImage();
+    QVERIFY(tabTo(timer));
+    // The plain face leaves the focus mark visible.
+    QVERIFY(timer->grab().toImage() != unfocused);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    QCOMPARE(timer->currentIndex(), 2);
+    QCheckBox* bell = editor.ui().cg_critical_hit_bell;
+    const bool rang = bell->isChecked();
+    QVERIFY(tabTo(bell));
+    press(Qt::Key_Space);
+    QCOMPARE(bell->isChecked(), !rang);
+    editor.verifyDocument({{"Battletimer/enable", "True"},
+                           {"Battletimer/t5mins", "battle_timer_de_5mins"},
+                           {"Battletimer/t3mins", "battle_timer_de_3mins"},
+                           {"Battletimer/t1min", "battle_timer_de_1mins"},
+                           {"Battletimer/t30secs", "battle_timer_de_30secs"},
+                           {"Battletimer/t5secs", "battle_timer_de_5secs"},
+                           {"GuiSounds/criticalHitBell", rang ? "False" : "True"}});
 }
 
 QTEST_MAIN(TestEditor)
