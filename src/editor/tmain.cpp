@@ -683,9 +683,25 @@ void Tmain::FormPaint() {
         QMetaObject::invokeMethod(
             this, [this] { emit startupRequested(); }, Qt::QueuedConnection);
     } else if (PaintCount < 3) {
-        // A window that nothing covers may be painted only once; ask for the next paint.
-        QTimer::singleShot(0, this, qOverload<>(&QWidget::update));
+        // A window that nothing covers may be painted only once; ask for the next paint. One
+        // pixel of the window's own background is enough, and repaints none of the controls.
+        QTimer::singleShot(0, this, [this] {
+            if (const std::optional<QPoint> pixel = ownPixel())
+                update(QRect(*pixel, QSize(1, 1)));
+            else
+                update();
+        });
     }
+}
+
+std::optional<QPoint> Tmain::ownPixel() const {
+    const QRect area = rect();
+    for (const QPoint corner :
+         {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()}) {
+        if (!childAt(corner))
+            return corner;
+    }
+    return std::nullopt;
 }
 
 void Tmain::closeEvent(QCloseEvent* event) {
