@@ -3,7 +3,8 @@
 //   1. start the program in a fresh copy of a game folder,
 //   2. wait until its window is mapped,
 //   3. click at 528,160 in the window ("Save and Close") every 10 ms until the process ends.
-// Prints each program's median time from start to exit and its peak RSS, and the two ratios.
+// Prints each program's median time from start to exit and its peak RSS, and the two ratios;
+// also the CPU time the process used, which load on the machine disturbs less.
 //
 //   veltram-bench-startup --game DIR --settings REL --editor EXE --floor EXE [--rounds N]
 //                         [--only editor|floor]
@@ -46,6 +47,7 @@ struct Program {
     std::vector<double> millis;
     std::vector<double> mapMillis;
     std::vector<double> rssMiB;
+    std::vector<double> cpuMillis;
 };
 
 struct Options {
@@ -233,6 +235,8 @@ public:
         program.millis.push_back(Ms(end - start).count());
         program.mapMillis.push_back(Ms(mapped - start).count());
         program.rssMiB.push_back(static_cast<double>(usage.ru_maxrss) / 1024.0);
+        const auto cpu = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+        program.cpuMillis.push_back(cpu(usage.ru_utime) + cpu(usage.ru_stime));
         return true;
     }
 
@@ -280,8 +284,8 @@ int main(int argc, char** argv) {
         die("the X server has no XTEST extension");
     XSetErrorHandler(ignoreErrors);
 
-    std::vector<Program> programs{{"veltram-settings", options.editor, false, {}, {}, {}},
-                                  {"floor", options.floor, true, {}, {}, {}}};
+    std::vector<Program> programs{{"veltram-settings", options.editor, false, {}, {}, {}, {}},
+                                  {"floor", options.floor, true, {}, {}, {}, {}}};
     if (options.only == "editor")
         programs.pop_back();
     else if (options.only == "floor")
@@ -297,6 +301,7 @@ int main(int argc, char** argv) {
         p.millis.clear();
         p.mapMillis.clear();
         p.rssMiB.clear();
+        p.cpuMillis.clear();
     }
     for (int round = 0; ok && round < options.rounds; ++round) {
         // Alternating, and in turn first, so that neither always runs after the other.
@@ -314,16 +319,17 @@ int main(int argc, char** argv) {
     if (!ok)
         return 1;
 
-    std::printf("%-18s %10s %10s %10s %12s %12s\n", "", "median ms", "min ms", "max ms",
-                "mapped ms", "peak RSS MiB");
+    std::printf("%-18s %10s %10s %10s %10s %10s %12s\n", "", "median ms", "min ms", "max ms",
+                "mapped ms", "CPU ms", "peak RSS MiB");
     for (const Program& p : programs)
-        std::printf("%-18s %10.1f %10.1f %10.1f %12.1f %12.1f\n", p.name.c_str(), median(p.millis),
-                    *std::min_element(p.millis.begin(), p.millis.end()),
+        std::printf("%-18s %10.1f %10.1f %10.1f %10.1f %10.1f %12.1f\n", p.name.c_str(),
+                    median(p.millis), *std::min_element(p.millis.begin(), p.millis.end()),
                     *std::max_element(p.millis.begin(), p.millis.end()), median(p.mapMillis),
-                    median(p.rssMiB));
+                    median(p.cpuMillis), median(p.rssMiB));
     if (programs.size() == 2)
-        std::printf("ratio (editor / floor): time %.2f, peak RSS %.2f\n",
+        std::printf("ratio (editor / floor): time %.2f, peak RSS %.2f (CPU time %.2f)\n",
                     median(programs[0].millis) / median(programs[1].millis),
-                    median(programs[0].rssMiB) / median(programs[1].rssMiB));
+                    median(programs[0].rssMiB) / median(programs[1].rssMiB),
+                    median(programs[0].cpuMillis) / median(programs[1].cpuMillis));
     return 0;
 }

@@ -274,7 +274,37 @@ QString Tmain::hint(const QWidget* control) {
     return control->toolTip();
 }
 
+namespace {
+
+// Keeps font changes from choice boxes while it lives. A choice box answers one by building its
+// drop-down list at once; left alone it builds the list when first opened, in its own font.
+class ComboFontHold : public QObject {
+public:
+    explicit ComboFontHold(const QList<QComboBox*>& combos) : combos_(combos) {
+        for (QComboBox* combo : combos_)
+            combo->installEventFilter(this);
+    }
+    ~ComboFontHold() override {
+        for (QComboBox* combo : combos_)
+            combo->removeEventFilter(this);
+    }
+    ComboFontHold(const ComboFontHold&) = delete;
+    ComboFontHold& operator=(const ComboFontHold&) = delete;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        return event->type() == QEvent::FontChange;
+    }
+
+private:
+    QList<QComboBox*> combos_;
+};
+
+} // namespace
+
 void Tmain::applyFonts() {
+    const QList<QComboBox*> combos = findChildren<QComboBox*>();
+    const ComboFontHold hold(combos);
     const QStringList large{
         QStringLiteral("lbl_foundmods"),    QStringLiteral("MusicBox"),
         QStringLiteral("CombatRecordBox"),  QStringLiteral("AmbienteBox"),
@@ -295,7 +325,7 @@ void Tmain::applyFonts() {
             font = arial(12, false);
         box->setFont(font);
     }
-    for (QComboBox* combo : findChildren<QComboBox*>())
+    for (QComboBox* combo : combos)
         combo->setFont(arial(12, true));
     for (QCheckBox* box : findChildren<QCheckBox*>()) {
         if (const auto* group = qobject_cast<QGroupBox*>(box->parentWidget());
