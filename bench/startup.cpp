@@ -235,7 +235,9 @@ public:
         program.millis.push_back(Ms(end - start).count());
         program.mapMillis.push_back(Ms(mapped - start).count());
         program.rssMiB.push_back(static_cast<double>(usage.ru_maxrss) / 1024.0);
-        const auto cpu = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+        const auto cpu = [](const timeval& t) {
+            return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_usec) / 1000.0;
+        };
         program.cpuMillis.push_back(cpu(usage.ru_utime) + cpu(usage.ru_stime));
         return true;
     }
