@@ -89,6 +89,9 @@ Options parse(int argc, char** argv) {
     if (o.game.empty() || o.settings.empty() || o.editor.empty() || o.floor.empty())
         die("usage: --game DIR --settings REL --editor EXE --floor EXE [--rounds N] "
             "[--only editor|floor]");
+    // The programs start in another folder.
+    o.editor = fs::absolute(o.editor).string();
+    o.floor = fs::absolute(o.floor).string();
     return o;
 }
 
@@ -223,10 +226,12 @@ public:
         const bool exitedWell = WIFEXITED(status) && WEXITSTATUS(status) == 0;
         const bool rewritten = fs::last_write_time(settings) != old;
         if (!exitedWell || !rewritten || !window) {
-            std::fprintf(stderr, "%s: %s\n", program.name.c_str(),
+            std::fprintf(stderr, "%s: %s (exit status %d, signal %d)\n", program.name.c_str(),
                          !window       ? "no window was mapped"
                          : !exitedWell ? "did not exit with 0"
-                                       : "did not rewrite the settings file");
+                                       : "did not rewrite the settings file",
+                         WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+                         WIFSIGNALED(status) ? WTERMSIG(status) : 0);
             std::string command = "cat " + log + " >&2";
             [[maybe_unused]] int ignored = std::system(command.c_str());
             return false;
