@@ -251,6 +251,8 @@ void RunResModsCopy(const GamePaths& paths, CopyProgress& progress, const CopyHo
         progress.CopyDone = true;
     }
     progress.doneChanged.notify_all();
+    if (hooks.done)
+        hooks.done();
 }
 
 ResModsCopyThread::~ResModsCopyThread() {

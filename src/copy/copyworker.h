@@ -35,11 +35,13 @@ struct CopyProgress {
     std::atomic<bool> cancelled{false};
 };
 
-// Lets tests hold the worker at a known point.
+// Lets tests hold the worker at a known point, and the window hear of its end at once.
 struct CopyHooks {
     // Called on the worker before each file is copied, with the file's name and the flag that
     // asks the worker to stop.
     std::function<void(const QString& name, const std::atomic<bool>& cancelled)> beforeCopy;
+    // Called on the worker as its last act, once CopyDone is set.
+    std::function<void()> done;
 };
 
 // The folder GameDir + "res/" + folder: the game's own files.

@@ -15,12 +15,35 @@ TFcopy::TFcopy(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TFcop
     connect(&syncTimer, &QTimer::timeout, this, &TFcopy::syncTimerTimer);
 }
 
-TFcopy::~TFcopy() = default;
+TFcopy::~TFcopy() {
+    if (doneTarget_) {
+        std::lock_guard guard(doneTarget_->lock);
+        doneTarget_->window = nullptr;
+    }
+}
 
 void TFcopy::StartResModsCopy(const veltram::GamePaths& paths, QWidget* mainWindow) {
     mainWindow_ = mainWindow;
-    progress_ = worker_.start(paths, copyHooks);
+    doneTarget_ = std::make_shared<DoneTarget>();
+    doneTarget_->window = this;
+    veltram::CopyHooks hooks = copyHooks;
+    // With nothing to copy the worker ends at once: a tick right then, rather than up to a
+    // whole poll interval later, lets the player in.
+    hooks.done = [target = doneTarget_, also = copyHooks.done] {
+        if (also)
+            also();
+        std::lock_guard guard(target->lock);
+        if (target->window)
+            QMetaObject::invokeMethod(target->window, &TFcopy::workerDone, Qt::QueuedConnection);
+    };
+    progress_ = worker_.start(paths, std::move(hooks));
     syncTimer.start();
+}
+
+void TFcopy::workerDone() {
+    // The poll may have seen the end first, or the copy was stopped.
+    if (syncTimer.isActive())
+        syncTimerTimer();
 }
 
 bool TFcopy::StopResModsCopy() {

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <memory>
+#include <mutex>
 
 namespace Ui {
 class TFcopy;
@@ -37,9 +38,17 @@ signals:
     void copyDone();
 
 private:
+    // Where the worker's end is posted; cleared before the window goes, under its lock.
+    struct DoneTarget {
+        std::mutex lock;
+        TFcopy* window = nullptr;
+    };
+
     void syncTimerTimer();
+    void workerDone();
 
     veltram::ResModsCopyThread worker_;
     std::shared_ptr<veltram::CopyProgress> progress_;
     QPointer<QWidget> mainWindow_;
+    std::shared_ptr<DoneTarget> doneTarget_;
 };

@@ -222,12 +222,42 @@ const std::vector<Tmain::Binding>& Tmain::bindings() {
     return table;
 }
 
+namespace {
+
+// Keeps font and style changes from choice boxes while it lives. A choice box answers either by
+// building its drop-down list at once; left alone it builds the list when first opened, in its
+// own font and style.
+class ComboChangeHold : public QObject {
+public:
+    explicit ComboChangeHold(const QList<QComboBox*>& combos) : combos_(combos) {
+        for (QComboBox* combo : combos_)
+            combo->installEventFilter(this);
+    }
+    ~ComboChangeHold() override {
+        for (QComboBox* combo : combos_)
+            combo->removeEventFilter(this);
+    }
+    ComboChangeHold(const ComboChangeHold&) = delete;
+    ComboChangeHold& operator=(const ComboChangeHold&) = delete;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        return event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange;
+    }
+
+private:
+    QList<QComboBox*> combos_;
+};
+
+} // namespace
+
 Tmain::Tmain(veltram::Session& session, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::Tmain>()), session_(session) {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowMinimizeButtonHint);
     setFixedSize(size());
+    const ComboChangeHold hold(findChildren<QComboBox*>());
     applyFonts();
     placeControls();
 
@@ -284,6 +314,7 @@ QString Tmain::hint(const QWidget* control) {
 }
 
 void Tmain::applyFonts() {
+    const QList<QComboBox*> combos = findChildren<QComboBox*>();
     const QStringList large{
         QStringLiteral("lbl_foundmods"),    QStringLiteral("MusicBox"),
         QStringLiteral("CombatRecordBox"),  QStringLiteral("AmbienteBox"),
@@ -304,7 +335,7 @@ void Tmain::applyFonts() {
             font = arial(12, false);
         box->setFont(font);
     }
-    for (QComboBox* combo : findChildren<QComboBox*>())
+    for (QComboBox* combo : combos)
         combo->setFont(arial(12, true));
     for (QCheckBox* box : findChildren<QCheckBox*>()) {
         if (const auto* group = qobject_cast<QGroupBox*>(box->parentWidget());
@@ -692,9 +723,25 @@ void Tmain::FormPaint() {
         QMetaObject::invokeMethod(
             this, [this] { emit startupRequested(); }, Qt::QueuedConnection);
     } else if (PaintCount < 3) {
-        // A window that nothing covers may be painted only once; ask for the next paint.
-        QTimer::singleShot(0, this, qOverload<>(&QWidget::update));
+        // A window that nothing covers may be painted only once; ask for the next paint. One
+        // pixel of the window's own background is enough, and repaints none of the controls.
+        QTimer::singleShot(0, this, [this] {
+            if (const std::optional<QPoint> pixel = ownPixel())
+                update(QRect(*pixel, QSize(1, 1)));
+            else
+                update();
+        });
     }
+}
+
+std::optional<QPoint> Tmain::ownPixel() const {
+    const QRect area = rect();
+    for (const QPoint corner :
+         {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()}) {
+        if (!childAt(corner))
+            return corner;
+    }
+    return std::nullopt;
 }
 
 void Tmain::closeEvent(QCloseEvent* event) {

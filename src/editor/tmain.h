@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Ui {
@@ -53,6 +54,8 @@ private:
     const Binding& bindingOf(const QObject* control) const;
 
     void FormPaint();
+    // A corner of the window that no control covers, if there is one.
+    std::optional<QPoint> ownPixel() const;
     void btn_applyClick();
     void btn_cancelClick();
     void HelpButtonClick();

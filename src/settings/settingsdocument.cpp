@@ -50,6 +50,23 @@ private:
     QByteArray& out_;
 };
 
+// Streams into the file, so that a large document is never held a second time as text.
+class FileWriter final : public pugi::xml_writer {
+public:
+    explicit FileWriter(QIODevice& out) : out_(out) {}
+    void write(const void* data, std::size_t size) override {
+        const auto length = static_cast<qint64>(size);
+        if (ok && out_.write(static_cast<const char*>(data), length) != length)
+            ok = false;
+    }
+    bool ok = true;
+
+private:
+    QIODevice& out_;
+};
+
+const char Declaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+
 QString missingElementMessage(std::string_view name, std::string_view nestedIn,
                               const QString& settingsPath) {
     QString message =
@@ -122,7 +139,7 @@ std::uint8_t SettingsDocument::ValueIndex(Setting setting) const {
 }
 
 QByteArray SettingsDocument::serialise() const {
-    QByteArray bytes = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+    QByteArray bytes(Declaration);
     ByteArrayWriter writer(bytes);
     doc_.save(writer, "\t", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
     return bytes;
@@ -136,8 +153,15 @@ std::optional<QString> SettingsDocument::SaveSettingsDocument(const GamePaths& p
         return QStringLiteral("Cannot save %1: the file is read-only.")
             .arg(QDir::toNativeSeparators(path));
     QSaveFile file(path);
-    const QByteArray bytes = serialise();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+        FileWriter writer(file);
+        writer.write(Declaration, sizeof Declaration - 1);
+        doc_.save(writer, "\t", pugi::format_indent | pugi::format_no_declaration,
+                  pugi::encoding_utf8);
+        written = writer.ok;
+    }
+    if (!written || !file.commit())
         return QStringLiteral("Cannot save %1: %2")
             .arg(QDir::toNativeSeparators(path), file.errorString());
     return std::nullopt;

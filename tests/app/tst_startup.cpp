@@ -56,6 +56,18 @@ public:
     }
 };
 
+// Counts the paints of the widgets it watches.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
 } // namespace
 
 class TestStartup : public QObject {
@@ -187,6 +199,25 @@ private slots:
         }
         QCOMPARE(questions, 0);
         QCOMPARE(registry.reads, 0);
+    }
+
+    // The paints that lead to the sequence come from the window itself; the controls are
+    // painted once, by the first, and never again before the sequence.
+    void paintsBeforeTheSequenceLeaveTheControlsAlone() {
+        GameFolder game;
+        VeltramApplication app(hooksFor(game));
+        Tmain& main = app.mainWindow();
+        PaintCounter controlPaints;
+        main.ui->btn_save->installEventFilter(&controlPaints);
+        main.ui->Logo->installEventFilter(&controlPaints);
+        int paintsAtStart = -1;
+        connect(&main, &Tmain::startupRequested, this, [&] {
+            paintsAtStart = controlPaints.paints;
+            QCOMPARE(int(main.PaintCount), 4);
+            QVERIFY(!main.isEnabled());
+        });
+        waitUntilEditing(app);
+        QCOMPARE(paintsAtStart, 2);
     }
 
     void dialogFolderIsUsed() {

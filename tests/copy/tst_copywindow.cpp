@@ -105,6 +105,36 @@ private slots:
         QCOMPARE(QFileInfo::exists(target(game)), !present.isEmpty());
     }
 
+    // The worker's end is posted to the window at once; the poll and that call together still
+    // end the copy once.
+    void workerEndReachesTheWindowWithoutAPoll_data() {
+        QTest::addColumn<int>("pollMs");
+        QTest::addColumn<bool>("somethingToCopy");
+        QTest::newRow("poll never ticks, nothing to copy") << 3600 * 1000 << false;
+        QTest::newRow("poll never ticks, one file") << 3600 * 1000 << true;
+        QTest::newRow("poll ticks all the time") << 0 << false;
+        QTest::newRow("usual poll") << 50 << true;
+    }
+    void workerEndReachesTheWindowWithoutAPoll() {
+        QFETCH(int, pollMs);
+        QFETCH(bool, somethingToCopy);
+        GameFolder game;
+        game.write("res/audio_test/a.bnk", "game file");
+        if (!somethingToCopy)
+            game.write(game.resModsDir() + "audio_test/a.bnk", "copied before");
+
+        VeltramApplication app(hooksFor(game));
+        app.copyWindow().syncTimer.setInterval(pollMs);
+        QSignalSpy done(&app.copyWindow(), &TFcopy::copyDone);
+        app.show();
+        QTRY_VERIFY_WITH_TIMEOUT(app.mainWindow().isEnabled(), 10000);
+        QTest::qWait(200);
+        QCOMPARE(done.size(), 1);
+        QVERIFY(!app.copyWindow().syncTimer.isActive());
+        QVERIFY(!app.copyWindow().isVisible());
+        QCOMPARE(QFileInfo::exists(target(game, "a.bnk")), true);
+    }
+
     void missingFilesAreCopiedWhileTheWindowFollows() {
         GameFolder game;
         for (const char* name : {"a.bnk", "b.bnk", "c.bnk"})

@@ -192,6 +192,7 @@ public slots:
 
 private slots:
     void window();
+    void choiceListsTakeTheirBoxFont();
     void catalogue_data();
     void catalogue();
     void population_data();
@@ -231,6 +232,23 @@ void TestEditor::window() {
     QVERIFY(!main.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(!main.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!main.isEnabled());
+}
+
+// A choice box's drop-down list is built when first opened, not at start, and shows the box's
+// own font then.
+void TestEditor::choiceListsTakeTheirBoxFont() {
+    veltram::Session session;
+    Tmain main(session);
+    const QList<QComboBox*> combos = main.findChildren<QComboBox*>();
+    QCOMPARE(combos.size(), 16);
+    for (QComboBox* combo : combos) {
+        QVERIFY2(!combo->findChild<QAbstractItemView*>(), qPrintable(combo->objectName()));
+        QCOMPARE(combo->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(combo->font().pixelSize(), 12);
+        QVERIFY(combo->font().bold());
+        QCOMPARE(combo->view()->font(), combo->font());
+        QCOMPARE(combo->view()->font().pixelSize(), 12);
+    }
 }
 
 void TestEditor::catalogue_data() {

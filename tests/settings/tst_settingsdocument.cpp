@@ -3,6 +3,8 @@
 
 #include <QFile>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace veltram;
 
@@ -192,6 +194,46 @@ private slots:
         GamePaths gone = paths;
         gone.SettingsPath = "missing/folder/VELTRAM.xml";
         QVERIFY(doc.SaveSettingsDocument(gone).has_value());
+    }
+
+    // A large document is read and written in one piece; a write that fails part way (here the
+    // process's file size limit, as a full disk would) leaves the old file as it was.
+    void largeDocumentAndWriteFailingPartWay() {
+        GameFolder game;
+        QByteArray xml = game.read(GameFolder::settingsPath());
+        QByteArray padding;
+        for (int i = 0; i < 40000; ++i)
+            padding += "\t<Padding><Entry>" + QByteArray::number(i) + "</Entry></Padding>\n";
+        xml.replace("</VELTRAM.xml>", padding + "</VELTRAM.xml>");
+        game.write(GameFolder::settingsPath(), xml);
+        const GamePaths paths = pathsOf(game);
+        SettingsDocument doc;
+        QCOMPARE(doc.OpenSettingsDocument(paths), QString());
+        QCOMPARE(doc.BindSettingNodes(paths), QString());
+        doc.setValue(Setting::HangarManager_TankCamo, "winter");
+        const QByteArray before = game.read(GameFolder::settingsPath());
+        QVERIFY(before.size() > 1000000);
+
+        rlimit old{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+        rlimit small = old;
+        small.rlim_cur = 64 * 1024;
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const std::optional<QString> error = doc.SaveSettingsDocument(paths);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &old), 0);
+        std::signal(SIGXFSZ, previousHandler);
+        QVERIFY(error.has_value());
+        QVERIFY2(error->contains("VELTRAM.xml"), qPrintable(*error));
+        QCOMPARE(game.read(GameFolder::settingsPath()), before);
+        QCOMPARE(QDir(QFileInfo(game.settingsFile()).path()).entryList(QDir::Files),
+                 QStringList{"VELTRAM.xml"});
+
+        QCOMPARE(doc.SaveSettingsDocument(paths), std::nullopt);
+        const QByteArray saved = game.read(GameFolder::settingsPath());
+        QCOMPARE(saved, doc.serialise());
+        QVERIFY(saved.contains("<TankCamo>winter</TankCamo>"));
+        QVERIFY(saved.contains("<Padding>\n\t\t<Entry>39999</Entry>\n\t</Padding>"));
     }
 };
 
