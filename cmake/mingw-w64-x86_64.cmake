@@ -17,7 +17,7 @@ else()
     set(_deps "$ENV{HOME}/.cache/veltram/windows")
 endif()
 
-set(CMAKE_FIND_ROOT_PATH /usr/${_triple})
+list(APPEND CMAKE_FIND_ROOT_PATH /usr/${_triple})
 foreach(_prefix qt pugixml)
     if(EXISTS "${_deps}/${_prefix}")
         file(REAL_PATH "${_deps}/${_prefix}" _real)
