@@ -56,6 +56,9 @@ function(veltram_windows_package)
             DESTINATION platforms COMPONENT windows)
     install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>
             DESTINATION styles COMPONENT windows)
+    # Add-on logos may be GIF or JPEG pictures, which Qt reads only through these plugins.
+    install(FILES $<TARGET_FILE:Qt6::QGifPlugin> $<TARGET_FILE:Qt6::QJpegPlugin>
+            DESTINATION imageformats COMPONENT windows)
 
     set(CPACK_GENERATOR ZIP)
     set(CPACK_PACKAGE_NAME "veltram-settings")

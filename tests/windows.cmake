@@ -14,3 +14,9 @@ if(VELTRAM_WINE)
     get_property(_tests DIRECTORY PROPERTY TESTS)
     set_tests_properties(${_tests} PROPERTIES TIMEOUT 600)
 endif()
+
+# The folder that the ZIP holds: the program and every DLL and plugin it loads.
+add_test(NAME windows_folder
+    COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR}
+            -DSCRATCH=${CMAKE_CURRENT_BINARY_DIR}/windows_folder_scratch
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/e2e/windows_folder.cmake)
