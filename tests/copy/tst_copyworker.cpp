@@ -3,8 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 using namespace veltram;
 
@@ -121,9 +126,19 @@ private slots:
         Game game;
         Game::write(game.source("a.bnk"), "a");
         Game::write(game.source("c.bnk"), "c");
+#ifdef Q_OS_WIN
+        // A file that cannot be opened: another program holds it open and shares nothing.
+        Game::write(game.source("b.bnk"), "b");
+        const HANDLE held =
+            CreateFileW(reinterpret_cast<LPCWSTR>(game.source("b.bnk").utf16()), GENERIC_READ, 0,
+                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        QVERIFY(held != INVALID_HANDLE_VALUE);
+        const auto release = qScopeGuard([held] { CloseHandle(held); });
+#else
         // A file that cannot be opened: a link whose file is gone.
         QVERIFY(QDir().mkpath(game.source()));
         QVERIFY(QFile::link(game.dir.filePath("gone.bnk"), game.source("b.bnk")));
+#endif
 
         CopyProgress progress;
         RunResModsCopy(game.paths, progress);
