@@ -5,6 +5,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace veltram {
 
@@ -33,6 +39,19 @@ void dropLeadingLayout(pugi::xml_node element) {
         ++skip;
     if (skip > 0)
         first.set_value(std::string(value.substr(skip)).c_str());
+}
+
+constexpr QFileDevice::Permissions AnyWrite =
+    QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+
+// Some file systems report a failed write only when the data goes to disk; commit() syncs but
+// does not look at the result.
+std::optional<QString> syncToDisk([[maybe_unused]] QSaveFile& file) {
+#ifdef Q_OS_UNIX
+    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
+        return QString::fromLocal8Bit(std::strerror(errno));
+#endif
+    return std::nullopt;
 }
 
 bool isText(pugi::xml_node node) {
@@ -130,16 +149,33 @@ QByteArray SettingsDocument::serialise() const {
 
 std::optional<QString> SettingsDocument::SaveSettingsDocument(const GamePaths& paths) const {
     const QString path = paths.GameDir + paths.SettingsPath;
-    // Replacing the file by a rename would get past a read-only flag that the player set.
+    const auto failure = [&path](const QString& reason) {
+        return QStringLiteral("Cannot save %1: %2").arg(QDir::toNativeSeparators(path), reason);
+    };
+    // Replacing the file by a rename would get past a read-only flag that the player set. A
+    // file without any write permission counts as read-only also for an administrator, whom
+    // the system itself would let through.
     const QFileInfo info(path);
-    if (info.exists() && !info.isWritable())
-        return QStringLiteral("Cannot save %1: the file is read-only.")
-            .arg(QDir::toNativeSeparators(path));
-    QSaveFile file(path);
+    if (info.exists() && (!info.isWritable() || !(info.permissions() & AnyWrite)))
+        return failure(QStringLiteral("the file is read-only."));
     const QByteArray bytes = serialise();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return QStringLiteral("Cannot save %1: %2")
-            .arg(QDir::toNativeSeparators(path), file.errorString());
+    // Unbuffered, so that every write reaches the system at once and a short write (full disk,
+    // file size limit) is seen here: a buffered QSaveFile writes at commit() and would put an
+    // empty or cut file in place of the player's. The destructor removes the temporary file.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failure(file.errorString());
+    // A short write says nothing; the next one fails with the system's reason.
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
+        if (count <= 0)
+            return failure(file.errorString());
+        written += count;
+    }
+    if (const std::optional<QString> error = syncToDisk(file))
+        return failure(*error);
+    if (!file.commit())
+        return failure(file.errorString());
     return std::nullopt;
 }
 
