@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -19,26 +20,42 @@ namespace {
 // Comments are kept so that a save writes them back.
 constexpr unsigned ParseOptions = pugi::parse_default | pugi::parse_comments;
 
+// Far deeper than the mod's own file, which nests four levels.
+constexpr unsigned IndentedDepth = 32;
+
 bool isXmlSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
 // The file format treats white space right after a start tag as layout, not as part of the
-// value: "<TankCamo>\n    summer</TankCamo>" holds "summer".
-void dropLeadingLayout(pugi::xml_node element) {
-    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-        if (child.type() == pugi::node_element)
-            dropLeadingLayout(child);
+// value: "<TankCamo>\n    summer</TankCamo>" holds "summer". A walk in document order without
+// recursion, so that no depth of nesting can exhaust the stack. Returns the deepest level seen.
+unsigned dropLeadingLayout(pugi::xml_node root) {
+    unsigned depth = 0;
+    unsigned deepest = 0;
+    pugi::xml_node node = root;
+    while (node) {
+        pugi::xml_node first = node.first_child();
+        if (first.type() == pugi::node_pcdata) {
+            const std::string_view value = first.value();
+            std::size_t skip = 0;
+            while (skip < value.size() && isXmlSpace(value[skip]))
+                ++skip;
+            if (skip > 0)
+                first.set_value(std::string(value.substr(skip)).c_str());
+        }
+        if (first && node.type() == pugi::node_element) {
+            node = first;
+            deepest = std::max(deepest, ++depth);
+            continue;
+        }
+        while (node != root && !node.next_sibling()) {
+            node = node.parent();
+            --depth;
+        }
+        node = node == root ? pugi::xml_node() : node.next_sibling();
     }
-    pugi::xml_node first = element.first_child();
-    if (first.type() != pugi::node_pcdata)
-        return;
-    std::string_view value = first.value();
-    std::size_t skip = 0;
-    while (skip < value.size() && isXmlSpace(value[skip]))
-        ++skip;
-    if (skip > 0)
-        first.set_value(std::string(value.substr(skip)).c_str());
+    return deepest;
 }
 
 constexpr QFileDevice::Permissions AnyWrite =
@@ -83,12 +100,21 @@ QString missingElementMessage(std::string_view name, std::string_view nestedIn,
 
 QString SettingsDocument::OpenSettingsDocument(const GamePaths& paths) {
     bound_ = false;
-    if (!loadXmlFile(paths.GameDir + paths.SettingsPath, doc_, ParseOptions)) {
-        doc_.reset();
+    const std::optional<QByteArray> bytes = readFileBytes(paths.GameDir + paths.SettingsPath);
+    if (!bytes || !loadSettingsBytes(*bytes))
         return paths.SettingsPath;
-    }
-    dropLeadingLayout(doc_.document_element());
     return {};
+}
+
+bool SettingsDocument::loadSettingsBytes(const QByteArray& bytes) {
+    bound_ = false;
+    nodes_ = {};
+    if (!loadXmlBytes(bytes, doc_, ParseOptions)) {
+        doc_.reset();
+        return false;
+    }
+    depth_ = dropLeadingLayout(doc_.document_element());
+    return true;
 }
 
 QString SettingsDocument::BindSettingNodes(const GamePaths& paths) {
@@ -143,7 +169,10 @@ std::uint8_t SettingsDocument::ValueIndex(Setting setting) const {
 QByteArray SettingsDocument::serialise() const {
     QByteArray bytes = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
     ByteArrayWriter writer(bytes);
-    doc_.save(writer, "\t", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
+    // Indentation grows with depth, so a deeply nested file would come out many times its
+    // size; past a few levels every element keeps its place but the layout is left out.
+    const unsigned layout = depth_ <= IndentedDepth ? pugi::format_indent : pugi::format_raw;
+    doc_.save(writer, "\t", layout | pugi::format_no_declaration, pugi::encoding_utf8);
     return bytes;
 }
 

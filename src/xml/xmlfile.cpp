@@ -4,16 +4,25 @@
 
 namespace veltram {
 
-bool loadXmlFile(const QString& path, pugi::xml_document& doc, unsigned options) {
+std::optional<QByteArray> readFileBytes(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return false;
+        return std::nullopt;
+    return bytes;
+}
+
+bool loadXmlBytes(const QByteArray& bytes, pugi::xml_document& doc, unsigned options) {
     const pugi::xml_parse_result result =
         doc.load_buffer(bytes.constData(), static_cast<std::size_t>(bytes.size()), options);
     return static_cast<bool>(result) && doc.document_element();
+}
+
+bool loadXmlFile(const QString& path, pugi::xml_document& doc, unsigned options) {
+    const std::optional<QByteArray> bytes = readFileBytes(path);
+    return bytes && loadXmlBytes(*bytes, doc, options);
 }
 
 } // namespace veltram

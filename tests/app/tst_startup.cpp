@@ -359,6 +359,26 @@ private slots:
                  QStringList{"VELTRAM.xml"});
     }
 
+    // Far deeper than any stack could follow element by element: start-up still ends in the
+    // editor and the save keeps every element.
+    void deeplyNestedFileLoadsAndSaves() {
+        GameFolder game;
+        QByteArray xml = game.read(GameFolder::settingsPath());
+        xml.replace("<HangarManager>", QByteArray("<deep>").repeated(200000) + "innermost" +
+                                           QByteArray("</deep>").repeated(200000) +
+                                           "<HangarManager>");
+        game.write(GameFolder::settingsPath(), xml);
+        VeltramApplication app(hooksFor(game));
+        QSignalSpy finished(&app, &VeltramApplication::finished);
+        waitUntilEditing(app);
+        QTest::mouseClick(app.mainWindow().ui->btn_save, Qt::LeftButton);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.constFirst().constFirst().toInt(), 0);
+        const QByteArray saved = game.read(GameFolder::settingsPath());
+        QCOMPARE(saved.count("<deep>"), 200000);
+        QVERIFY(saved.contains("<deep>innermost</deep>"));
+    }
+
     void bannerChoice_data() {
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QString>("expected");
