@@ -27,6 +27,23 @@ bool isXmlSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
+// A processing instruction inside a value is not kept and leaves the text around it in two
+// pieces, which the save would write as one: join them now, so that the value read is the value
+// that a save writes back. Each piece is copied once, whatever their number.
+void joinTextPieces(pugi::xml_node element) {
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_pcdata || child.next_sibling().type() != pugi::node_pcdata)
+            continue;
+        std::string joined = child.value();
+        while (child.next_sibling().type() == pugi::node_pcdata) {
+            const pugi::xml_node next = child.next_sibling();
+            joined += next.value();
+            element.remove_child(next);
+        }
+        child.set_value(joined.c_str());
+    }
+}
+
 // The file format treats white space right after a start tag as layout, not as part of the
 // value: "<TankCamo>\n    summer</TankCamo>" holds "summer". A walk in document order without
 // recursion, so that no depth of nesting can exhaust the stack. Returns the deepest level seen.
@@ -35,6 +52,8 @@ unsigned dropLeadingLayout(pugi::xml_node root) {
     unsigned deepest = 0;
     pugi::xml_node node = root;
     while (node) {
+        if (node.type() == pugi::node_element)
+            joinTextPieces(node);
         pugi::xml_node first = node.first_child();
         if (first.type() == pugi::node_pcdata) {
             const std::string_view value = first.value();

@@ -106,6 +106,11 @@ private slots:
                             "<TankCamo>default</TankCamo><Unknown>&lol2;&secret;</Unknown>")
             << QString() << true << QByteArrayList{"<Unknown>&amp;lol2;&amp;secret;</Unknown>"}
             << QByteArrayList{"EXPANDED", "root:"};
+        QTest::newRow("processing instruction inside a value")
+            << QByteArray(xml).replace("<wwcombat_draw>veltram_drawn",
+                                       "<wwcombat_draw>veltram_<?pi inside?>drawn")
+            << QString() << true << QByteArrayList{"<wwcombat_draw>veltram_drawn</wwcombat_draw>"}
+            << none;
         QTest::newRow("symbolic link") << xml << "symlink" << true << none << none;
         QTest::newRow("file gone before the save") << xml << "vanishes" << true << none << none;
     }
