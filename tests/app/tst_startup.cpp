@@ -68,17 +68,35 @@ void mountSmallTmpfs(const char* where) {
     if (unshare(CLONE_NEWNS) != 0) {
         if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
             return;
-        char map[64];
-        const auto writeFile = [](const char* path, const char* text, int length) {
+        // "inside outside 1", formatted by hand: printf is no safe call between fork and exec.
+        const auto writeMap = [](const char* path, unsigned id) {
+            char digits[16];
+            int count = 0;
+            do {
+                digits[count++] = char('0' + id % 10);
+                id /= 10;
+            } while (id != 0);
+            char line[48];
+            int length = 0;
+            for (int copy = 0; copy < 2; ++copy) {
+                for (int i = count - 1; i >= 0; --i)
+                    line[length++] = digits[i];
+                line[length++] = ' ';
+            }
+            line[length++] = '1';
             const int fd = open(path, O_WRONLY);
             if (fd >= 0) {
-                [[maybe_unused]] const ssize_t n = write(fd, text, static_cast<size_t>(length));
+                [[maybe_unused]] const ssize_t n = write(fd, line, static_cast<size_t>(length));
                 close(fd);
             }
         };
-        writeFile("/proc/self/setgroups", "deny", 4);
-        writeFile("/proc/self/uid_map", map, snprintf(map, sizeof map, "%u %u 1", uid, uid));
-        writeFile("/proc/self/gid_map", map, snprintf(map, sizeof map, "%u %u 1", gid, gid));
+        const int fd = open("/proc/self/setgroups", O_WRONLY);
+        if (fd >= 0) {
+            [[maybe_unused]] const ssize_t n = write(fd, "deny", 4);
+            close(fd);
+        }
+        writeMap("/proc/self/uid_map", uid);
+        writeMap("/proc/self/gid_map", gid);
     }
     // Nothing mounted here may reach the parent's namespace.
     if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)

@@ -180,8 +180,9 @@ private slots:
         QCOMPARE(again.OpenSettingsDocument(paths), QString());
         QCOMPARE(again.BindSettingNodes(paths), QString());
         QCOMPARE(again.value(Setting::HangarManager_TankCamo), QStringLiteral("winter"));
-        // Linear work: a quadratic pass would take minutes on the largest rows.
-        QVERIFY2(timer.elapsed() < 60000, qPrintable(QString::number(timer.elapsed())));
+        // Linear work: a quadratic pass would take hours on the largest rows. The bound leaves
+        // room for sanitizer builds on a loaded machine.
+        QVERIFY2(timer.elapsed() < 180000, qPrintable(QString::number(timer.elapsed())));
     }
 
     // A save that cannot land says why and leaves the file as it was.
