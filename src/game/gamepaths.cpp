@@ -109,17 +109,26 @@ bool UseGameDir(GamePaths& paths, const QString& folder) {
 }
 
 bool ReadResModsDir(GamePaths& paths) {
-    pugi::xml_document doc;
-    if (!loadXmlFile(paths.GameDir + QStringLiteral("paths.xml"), doc))
+    const std::optional<QByteArray> bytes =
+        readFileBytes(paths.GameDir + QStringLiteral("paths.xml"));
+    const std::optional<QString> resModsDir = bytes ? resModsDirFromPathsXml(*bytes) : std::nullopt;
+    if (!resModsDir)
         return false;
+    paths.ResModsDir = *resModsDir;
+    BuildSettingsPath(paths);
+    return true;
+}
+
+std::optional<QString> resModsDirFromPathsXml(const QByteArray& bytes) {
+    pugi::xml_document doc;
+    if (!loadXmlBytes(bytes, doc))
+        return std::nullopt;
     const pugi::xml_node path = doc.document_element().child("Paths").child("Path");
     const pugi::xml_node text = path.first_child();
     if (!text)
-        return false;
+        return std::nullopt;
     // The path is written behind a two-character prefix such as "./", whatever it holds.
-    paths.ResModsDir = QString::fromUtf8(text.value()).mid(2) + QLatin1Char('/');
-    BuildSettingsPath(paths);
-    return true;
+    return QString::fromUtf8(text.value()).mid(2) + QLatin1Char('/');
 }
 
 void BuildSettingsPath(GamePaths& paths) {
@@ -128,8 +137,14 @@ void BuildSettingsPath(GamePaths& paths) {
 }
 
 QString ReadClientVersion(const GamePaths& paths) {
+    const std::optional<QByteArray> bytes =
+        readFileBytes(paths.GameDir + QStringLiteral("version.xml"));
+    return bytes ? clientVersionFromVersionXml(*bytes) : QString();
+}
+
+QString clientVersionFromVersionXml(const QByteArray& bytes) {
     pugi::xml_document doc;
-    if (!loadXmlFile(paths.GameDir + QStringLiteral("version.xml"), doc))
+    if (!loadXmlBytes(bytes, doc))
         return {};
     return QString::fromUtf8(doc.document_element().child("version").first_child().value());
 }

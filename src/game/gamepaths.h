@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -53,9 +54,13 @@ using FolderQuestion = std::function<QString()>;
 // Reads ResModsDir from the game's paths.xml and then builds SettingsPath.
 [[nodiscard]] bool ReadResModsDir(GamePaths& paths);
 
+// The res_mods version folder that paths.xml's bytes name; nothing when they name none.
+std::optional<QString> resModsDirFromPathsXml(const QByteArray& bytes);
+
 void BuildSettingsPath(GamePaths& paths);
 
 // The text of version.xml's "version" element, whole; empty when it cannot be read.
 QString ReadClientVersion(const GamePaths& paths);
+QString clientVersionFromVersionXml(const QByteArray& bytes);
 
 } // namespace veltram

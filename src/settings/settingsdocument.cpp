@@ -5,6 +5,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace veltram {
 
@@ -13,26 +20,74 @@ namespace {
 // Comments are kept so that a save writes them back.
 constexpr unsigned ParseOptions = pugi::parse_default | pugi::parse_comments;
 
+// Far deeper than the mod's own file, which nests four levels.
+constexpr unsigned IndentedDepth = 32;
+
 bool isXmlSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-// The file format treats white space right after a start tag as layout, not as part of the
-// value: "<TankCamo>\n    summer</TankCamo>" holds "summer".
-void dropLeadingLayout(pugi::xml_node element) {
+// A processing instruction inside a value is not kept and leaves the text around it in two
+// pieces, which the save would write as one: join them now, so that the value read is the value
+// that a save writes back. Each piece is copied once, whatever their number.
+void joinTextPieces(pugi::xml_node element) {
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-        if (child.type() == pugi::node_element)
-            dropLeadingLayout(child);
+        if (child.type() != pugi::node_pcdata || child.next_sibling().type() != pugi::node_pcdata)
+            continue;
+        std::string joined = child.value();
+        while (child.next_sibling().type() == pugi::node_pcdata) {
+            const pugi::xml_node next = child.next_sibling();
+            joined += next.value();
+            element.remove_child(next);
+        }
+        child.set_value(joined.c_str());
     }
-    pugi::xml_node first = element.first_child();
-    if (first.type() != pugi::node_pcdata)
-        return;
-    std::string_view value = first.value();
-    std::size_t skip = 0;
-    while (skip < value.size() && isXmlSpace(value[skip]))
-        ++skip;
-    if (skip > 0)
-        first.set_value(std::string(value.substr(skip)).c_str());
+}
+
+// The file format treats white space right after a start tag as layout, not as part of the
+// value: "<TankCamo>\n    summer</TankCamo>" holds "summer". A walk in document order without
+// recursion, so that no depth of nesting can exhaust the stack. Returns the deepest level seen.
+unsigned dropLeadingLayout(pugi::xml_node root) {
+    unsigned depth = 0;
+    unsigned deepest = 0;
+    pugi::xml_node node = root;
+    while (node) {
+        if (node.type() == pugi::node_element)
+            joinTextPieces(node);
+        pugi::xml_node first = node.first_child();
+        if (first.type() == pugi::node_pcdata) {
+            const std::string_view value = first.value();
+            std::size_t skip = 0;
+            while (skip < value.size() && isXmlSpace(value[skip]))
+                ++skip;
+            if (skip > 0)
+                first.set_value(std::string(value.substr(skip)).c_str());
+        }
+        if (first && node.type() == pugi::node_element) {
+            node = first;
+            deepest = std::max(deepest, ++depth);
+            continue;
+        }
+        while (node != root && !node.next_sibling()) {
+            node = node.parent();
+            --depth;
+        }
+        node = node == root ? pugi::xml_node() : node.next_sibling();
+    }
+    return deepest;
+}
+
+constexpr QFileDevice::Permissions AnyWrite =
+    QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+
+// Some file systems report a failed write only when the data goes to disk; commit() syncs but
+// does not look at the result.
+std::optional<QString> syncToDisk([[maybe_unused]] QSaveFile& file) {
+#ifdef Q_OS_UNIX
+    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
+        return QString::fromLocal8Bit(std::strerror(errno));
+#endif
+    return std::nullopt;
 }
 
 bool isText(pugi::xml_node node) {
@@ -55,9 +110,18 @@ class FileWriter final : public pugi::xml_writer {
 public:
     explicit FileWriter(QIODevice& out) : out_(out) {}
     void write(const void* data, std::size_t size) override {
-        const auto length = static_cast<qint64>(size);
-        if (ok && out_.write(static_cast<const char*>(data), length) != length)
-            ok = false;
+        const char* bytes = static_cast<const char*>(data);
+        auto left = static_cast<qint64>(size);
+        // A short write says nothing; the next one fails with the system's reason.
+        while (ok && left > 0) {
+            const qint64 count = out_.write(bytes, left);
+            if (count <= 0)
+                ok = false;
+            else {
+                bytes += count;
+                left -= count;
+            }
+        }
     }
     bool ok = true;
 
@@ -80,13 +144,25 @@ QString missingElementMessage(std::string_view name, std::string_view nestedIn,
 } // namespace
 
 QString SettingsDocument::OpenSettingsDocument(const GamePaths& paths) {
-    bound_ = false;
-    if (!loadXmlFile(paths.GameDir + paths.SettingsPath, doc_, ParseOptions)) {
-        doc_.reset();
+    // Read in place: a large file is held once, as the document's own buffer.
+    if (!prepareLoaded(loadXmlFile(paths.GameDir + paths.SettingsPath, doc_, ParseOptions)))
         return paths.SettingsPath;
-    }
-    dropLeadingLayout(doc_.document_element());
     return {};
+}
+
+bool SettingsDocument::loadSettingsBytes(const QByteArray& bytes) {
+    return prepareLoaded(loadXmlBytes(bytes, doc_, ParseOptions));
+}
+
+bool SettingsDocument::prepareLoaded(bool parsed) {
+    bound_ = false;
+    nodes_ = {};
+    if (!parsed) {
+        doc_.reset();
+        return false;
+    }
+    depth_ = dropLeadingLayout(doc_.document_element());
+    return true;
 }
 
 QString SettingsDocument::BindSettingNodes(const GamePaths& paths) {
@@ -138,32 +214,45 @@ std::uint8_t SettingsDocument::ValueIndex(Setting setting) const {
     return ValueIndex(setting, vocabulary(setting));
 }
 
+unsigned SettingsDocument::layoutFormat() const {
+    // Indentation grows with depth, so a deeply nested file would come out many times its
+    // size; past a few levels every element keeps its place but the layout is left out.
+    return depth_ <= IndentedDepth ? pugi::format_indent : pugi::format_raw;
+}
+
 QByteArray SettingsDocument::serialise() const {
     QByteArray bytes(Declaration);
     ByteArrayWriter writer(bytes);
-    doc_.save(writer, "\t", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
+    doc_.save(writer, "\t", layoutFormat() | pugi::format_no_declaration, pugi::encoding_utf8);
     return bytes;
 }
 
 std::optional<QString> SettingsDocument::SaveSettingsDocument(const GamePaths& paths) const {
     const QString path = paths.GameDir + paths.SettingsPath;
-    // Replacing the file by a rename would get past a read-only flag that the player set.
+    const auto failure = [&path](const QString& reason) {
+        return QStringLiteral("Cannot save %1: %2").arg(QDir::toNativeSeparators(path), reason);
+    };
+    // Replacing the file by a rename would get past a read-only flag that the player set. A
+    // file without any write permission counts as read-only also for an administrator, whom
+    // the system itself would let through.
     const QFileInfo info(path);
-    if (info.exists() && !info.isWritable())
-        return QStringLiteral("Cannot save %1: the file is read-only.")
-            .arg(QDir::toNativeSeparators(path));
+    if (info.exists() && (!info.isWritable() || !(info.permissions() & AnyWrite)))
+        return failure(QStringLiteral("the file is read-only."));
+    // Unbuffered, so that every write reaches the system at once and a short write (full disk,
+    // file size limit) is seen here: a buffered QSaveFile writes at commit() and would put an
+    // empty or cut file in place of the player's. The destructor removes the temporary file.
     QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        FileWriter writer(file);
-        writer.write(Declaration, sizeof Declaration - 1);
-        doc_.save(writer, "\t", pugi::format_indent | pugi::format_no_declaration,
-                  pugi::encoding_utf8);
-        written = writer.ok;
-    }
-    if (!written || !file.commit())
-        return QStringLiteral("Cannot save %1: %2")
-            .arg(QDir::toNativeSeparators(path), file.errorString());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failure(file.errorString());
+    FileWriter writer(file);
+    writer.write(Declaration, sizeof Declaration - 1);
+    doc_.save(writer, "\t", layoutFormat() | pugi::format_no_declaration, pugi::encoding_utf8);
+    if (!writer.ok)
+        return failure(file.errorString());
+    if (const std::optional<QString> error = syncToDisk(file))
+        return failure(*error);
+    if (!file.commit())
+        return failure(file.errorString());
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include "game/gamepaths.h"
 #include "settings/vocabularies.h"
 
+#include <QByteArray>
 #include <QString>
 #include <array>
 #include <optional>
@@ -16,6 +17,10 @@ class SettingsDocument {
 public:
     // Parses GameDir + SettingsPath. The error text is SettingsPath on any failure, else empty.
     [[nodiscard]] QString OpenSettingsDocument(const GamePaths& paths);
+
+    // Parses a settings file's bytes as the open step does. False when they are not a
+    // well-formed document with an element.
+    [[nodiscard]] bool loadSettingsBytes(const QByteArray& bytes);
 
     // Finds every setting element. The error text names the first missing element, else empty.
     [[nodiscard]] QString BindSettingNodes(const GamePaths& paths);
@@ -41,10 +46,17 @@ public:
 
 private:
     pugi::xml_node node(Setting setting) const;
+    // Finishes a load: white space after start tags dropped, depth known. False when the
+    // parse failed; the document is then empty.
+    bool prepareLoaded(bool parsed);
+    // The writer's layout flags for this document.
+    unsigned layoutFormat() const;
 
     pugi::xml_document doc_;
     std::array<pugi::xml_node, SettingCount> nodes_{};
     bool bound_ = false;
+    // The deepest nesting below the document element.
+    unsigned depth_ = 0;
 };
 
 } // namespace veltram

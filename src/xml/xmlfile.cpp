@@ -1,7 +1,6 @@
 #include "xml/xmlfile.h"
 
 #include <QFile>
-#include <optional>
 
 namespace veltram {
 
@@ -37,6 +36,22 @@ std::optional<bool> loadInPlace(QFile& file, pugi::xml_document& doc, unsigned o
 
 } // namespace
 
+std::optional<QByteArray> readFileBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+bool loadXmlBytes(const QByteArray& bytes, pugi::xml_document& doc, unsigned options) {
+    const pugi::xml_parse_result result =
+        doc.load_buffer(bytes.constData(), static_cast<std::size_t>(bytes.size()), options);
+    return static_cast<bool>(result) && doc.document_element();
+}
+
 bool loadXmlFile(const QString& path, pugi::xml_document& doc, unsigned options) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -44,11 +59,7 @@ bool loadXmlFile(const QString& path, pugi::xml_document& doc, unsigned options)
     if (const std::optional<bool> loaded = loadInPlace(file, doc, options))
         return *loaded;
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    const pugi::xml_parse_result result =
-        doc.load_buffer(bytes.constData(), static_cast<std::size_t>(bytes.size()), options);
-    return static_cast<bool>(result) && doc.document_element();
+    return file.error() == QFileDevice::NoError && loadXmlBytes(bytes, doc, options);
 }
 
 } // namespace veltram

@@ -7,14 +7,25 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/statfs.h>
+#include <unistd.h>
 
 using namespace veltram;
 
@@ -67,6 +78,72 @@ public:
         return false;
     }
 };
+// Set in the child process that meets the write failure; names the failure.
+const char* const SaveFaultVariable = "VELTRAM_SAVE_FAULT";
+
+// Runs in the child between fork and exec: a mount namespace of its own with a 256 KiB tmpfs
+// over TMPDIR, gone when the child ends. Without root, a user namespace gives the right to
+// mount. Only system calls: nothing else is safe here.
+void mountSmallTmpfs(const char* where) {
+    const uid_t uid = getuid();
+    const gid_t gid = getgid();
+    if (unshare(CLONE_NEWNS) != 0) {
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            return;
+        // "inside outside 1", formatted by hand: printf is no safe call between fork and exec.
+        const auto writeMap = [](const char* path, unsigned id) {
+            char digits[16];
+            int count = 0;
+            do {
+                digits[count++] = char('0' + id % 10);
+                id /= 10;
+            } while (id != 0);
+            char line[48];
+            int length = 0;
+            for (int copy = 0; copy < 2; ++copy) {
+                for (int i = count - 1; i >= 0; --i)
+                    line[length++] = digits[i];
+                line[length++] = ' ';
+            }
+            line[length++] = '1';
+            const int fd = open(path, O_WRONLY);
+            if (fd >= 0) {
+                [[maybe_unused]] const ssize_t n = write(fd, line, static_cast<size_t>(length));
+                close(fd);
+            }
+        };
+        const int fd = open("/proc/self/setgroups", O_WRONLY);
+        if (fd >= 0) {
+            [[maybe_unused]] const ssize_t n = write(fd, "deny", 4);
+            close(fd);
+        }
+        writeMap("/proc/self/uid_map", uid);
+        writeMap("/proc/self/gid_map", gid);
+    }
+    // Nothing mounted here may reach the parent's namespace.
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return;
+    mount("tmpfs", where, "tmpfs", 0, "size=256k");
+}
+
+bool tempFolderIsSmallTmpfs() {
+    struct statfs info {};
+    const QByteArray path = QFile::encodeName(QDir::tempPath());
+    return statfs(path.constData(), &info) == 0 && info.f_type == 0x01021994 &&
+           static_cast<qint64>(info.f_blocks) * info.f_bsize <= 256 * 1024;
+}
+
+// Writes into a filler file until the file system is full.
+void fillFileSystem(const QString& filler) {
+    const int fd = open(QFile::encodeName(filler).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    QVERIFY(fd >= 0);
+    const QByteArray block(4096, 'x');
+    while (write(fd, block.constData(), static_cast<size_t>(block.size())) > 0) {
+    }
+    const int error = errno;
+    close(fd);
+    QCOMPARE(error, ENOSPC);
+}
 
 } // namespace
 
@@ -291,6 +368,118 @@ private slots:
         QTest::mouseClick(app.mainWindow().ui->btn_save, Qt::LeftButton);
         QCOMPARE(finished.size(), 1);
         QVERIFY(game.read(GameFolder::settingsPath()).contains("<TankCamo>winter</TankCamo>"));
+    }
+
+    // The bytes of a save cannot all be written: the player reads why, nothing is lost, and a
+    // second save works once there is room. Each failure happens in a child process, which is
+    // this test again, so that the limit or the mount ends with it.
+    void failedWriteKeepsOldFile_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("error");
+        QTest::newRow("file size limit") << "fsize" << EFBIG;
+        QTest::newRow("full file system") << "tmpfs" << ENOSPC;
+    }
+    void failedWriteKeepsOldFile() {
+        QFETCH(QString, fault);
+        QFETCH(int, error);
+        if (!qEnvironmentVariableIsSet(SaveFaultVariable)) {
+            QTemporaryDir mountPoint;
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(SaveFaultVariable, fault);
+            if (fault == "tmpfs") {
+                env.insert("TMPDIR", mountPoint.path());
+                const QByteArray where = QFile::encodeName(mountPoint.path());
+                child.setChildProcessModifier([where] { mountSmallTmpfs(where.constData()); });
+            }
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("failedWriteKeepsOldFile:") + QTest::currentDataTag()});
+            QVERIFY(child.waitForFinished(120000));
+            const QString output = QString::fromLocal8Bit(child.readAll());
+            if (output.contains("SKIP   : "))
+                QSKIP(qPrintable(output.section("SKIP   : ", 1).section('\n', 0, 1)));
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                     qPrintable(output));
+            return;
+        }
+        if (fault == "tmpfs" && !tempFolderIsSmallTmpfs())
+            QSKIP("no full file system: this user may not mount a tmpfs, in a user namespace "
+                  "neither");
+
+        GameFolder game;
+        const QByteArray before = game.read(GameFolder::settingsPath());
+        const QString folder = QFileInfo(game.settingsFile()).path();
+        VeltramApplication app(hooksFor(game));
+        QSignalSpy finished(&app, &VeltramApplication::finished);
+        waitUntilEditing(app);
+        auto* voice = app.mainWindow().ui->dd_ibc_voice;
+        voice->setFocus();
+        QTest::keyClick(voice, Qt::Key_Down);
+        const QString chosen = voice->currentText();
+        const QString edited =
+            app.session().document.value(Setting::INBATTLE_CHAT_SOUND_VOICE_SOUND);
+        QVERIFY(!game.read(GameFolder::settingsPath()).contains(edited.toUtf8()));
+
+        rlimit limit{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
+        if (fault == "fsize") {
+            // Past the limit a write fails with EFBIG instead of ending the process.
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit small = limit;
+            small.rlim_cur = static_cast<rlim_t>(before.size() / 2);
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        } else {
+            fillFileSystem(QDir::tempPath() + "/filler");
+        }
+        {
+            BoxAnswerer answerer;
+            QTest::mouseClick(app.mainWindow().ui->btn_save, Qt::LeftButton);
+            QTRY_COMPARE(answerer.boxes.size(), 1);
+            QCOMPARE(answerer.boxes[0].text,
+                     "Cannot save " + QDir::toNativeSeparators(game.settingsFile()) + ": " +
+                         QString::fromLocal8Bit(std::strerror(error)));
+            QCOMPARE(answerer.boxes[0].icon, QMessageBox::Critical);
+        }
+        QVERIFY(finished.isEmpty());
+        QVERIFY(app.mainWindow().isVisible());
+        QCOMPARE(voice->currentText(), chosen);
+        QCOMPARE(app.session().document.value(Setting::INBATTLE_CHAT_SOUND_VOICE_SOUND), edited);
+        QCOMPARE(game.read(GameFolder::settingsPath()), before);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{"VELTRAM.xml"});
+
+        // Room again: the same click saves every edit.
+        if (fault == "fsize")
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        else
+            QVERIFY(QFile::remove(QDir::tempPath() + "/filler"));
+        QTest::mouseClick(app.mainWindow().ui->btn_save, Qt::LeftButton);
+        QCOMPARE(finished.size(), 1);
+        QVERIFY(game.read(GameFolder::settingsPath()).contains(">" + edited.toUtf8() + "<"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{"VELTRAM.xml"});
+    }
+
+    // Far deeper than any stack could follow element by element: start-up still ends in the
+    // editor and the save keeps every element.
+    void deeplyNestedFileLoadsAndSaves() {
+        GameFolder game;
+        QByteArray xml = game.read(GameFolder::settingsPath());
+        xml.replace("<HangarManager>", QByteArray("<deep>").repeated(200000) + "innermost" +
+                                           QByteArray("</deep>").repeated(200000) +
+                                           "<HangarManager>");
+        game.write(GameFolder::settingsPath(), xml);
+        VeltramApplication app(hooksFor(game));
+        QSignalSpy finished(&app, &VeltramApplication::finished);
+        waitUntilEditing(app);
+        QTest::mouseClick(app.mainWindow().ui->btn_save, Qt::LeftButton);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.constFirst().constFirst().toInt(), 0);
+        const QByteArray saved = game.read(GameFolder::settingsPath());
+        QCOMPARE(saved.count("<deep>"), 200000);
+        QVERIFY(saved.contains("<deep>innermost</deep>"));
     }
 
     void bannerChoice_data() {

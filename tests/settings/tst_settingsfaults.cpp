@@ -1,0 +1,300 @@
+// The player's settings file against hostile content, refused saves and a killed save.
+#include "settings/settingsdocument.h"
+#include "support/gamefolder.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QStringConverter>
+#include <QTest>
+#include <QThread>
+
+using namespace veltram;
+
+namespace {
+
+GamePaths pathsOf(const GameFolder& game) {
+    GamePaths paths;
+    paths.GameDir = game.gameDir();
+    paths.ResModsDir = GameFolder::resModsDir();
+    paths.SettingsPath = GameFolder::settingsPath();
+    return paths;
+}
+
+QByteArray fixture() {
+    QFile file(QStringLiteral(":/testdata/VELTRAM.xml"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("the settings fixture is missing");
+    return file.readAll();
+}
+
+// The fixture with extra content right inside its root element.
+QByteArray withInside(const QByteArray& extra) {
+    QByteArray xml = fixture();
+    const QByteArray root = "<VELTRAM.xml>";
+    return xml.insert(xml.indexOf(root) + root.size(), extra);
+}
+
+QByteArray inUtf16(QStringConverter::Encoding encoding) {
+    QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+    return encoder(QString::fromUtf8(fixture()));
+}
+
+// Every file in the settings file's folder, hidden ones too.
+QStringList filesBeside(const GameFolder& game) {
+    return QDir(QFileInfo(game.settingsFile()).path())
+        .entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+} // namespace
+
+class TestSettingsFaults : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each file either loads and survives a save with everything it holds, or is refused with
+    // the settings path; nothing touches it before the player saves.
+    void hostileFile_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("special");
+        QTest::addColumn<bool>("loads");
+        QTest::addColumn<QByteArrayList>("kept");
+        QTest::addColumn<QByteArrayList>("absent");
+        const QByteArrayList none;
+        const QByteArray xml = fixture();
+        QTest::newRow("not well-formed") << QByteArray("<VELTRAM.xml><HangarManager></VELTRAM.xml>")
+                                         << QString() << false << none << none;
+        QTest::newRow("UTF-8 with a byte order mark")
+            << "\xEF\xBB\xBF" + xml << QString() << true << QByteArrayList{"<BattleSounds>"}
+            << QByteArrayList{"\xEF\xBB\xBF"};
+        QTest::newRow("UTF-16 LE with a byte order mark")
+            << inUtf16(QStringConverter::Utf16LE) << QString() << true
+            << QByteArrayList{"<!-- Veltram sound mod settings.", "<BattleSounds>"} << none;
+        QTest::newRow("UTF-16 BE with a byte order mark")
+            << inUtf16(QStringConverter::Utf16BE) << QString() << true
+            << QByteArrayList{"<!-- Veltram sound mod settings.", "<BattleSounds>"} << none;
+        QTest::newRow("NUL inside a value")
+            << QByteArray(xml).replace("<TankCamo>default", QByteArray("<TankCamo>def\0ault", 17))
+            << QString() << false << none << none;
+        QTest::newRow("NUL after the document")
+            << xml + QByteArray("\0<Trailing/>", 12) << QString() << true << none
+            << QByteArrayList{"Trailing"};
+        QTest::newRow("invalid UTF-8 in values")
+            << withInside("<Unknown>\xFF\xFE\xC3(</Unknown>")
+                   .replace("<RED_BUTTON_SOUND>", "<RED_BUTTON_SOUND>\xC0\xAF")
+            << QString() << true
+            << QByteArrayList{"<Unknown>\xFF\xFE\xC3(</Unknown>", "<RED_BUTTON_SOUND>\xC0\xAF"}
+            << none;
+        QTest::newRow("100 MB comment")
+            << QByteArray() << "huge comment" << true << QByteArrayList{"<BattleSounds>"} << none;
+        QTest::newRow("200000 nested elements")
+            << withInside(QByteArray("<deep>").repeated(200000) + "innermost" +
+                          QByteArray("</deep>").repeated(200000))
+            << QString() << true << QByteArrayList{"<deep>innermost</deep>"} << none;
+        QTest::newRow("DOCTYPE with entities")
+            << QByteArray(xml)
+                   .insert(xml.indexOf("<VELTRAM.xml>"),
+                           "<!DOCTYPE VELTRAM.xml [\n"
+                           "<!ENTITY lol \"EXPANDED\">\n"
+                           "<!ENTITY lol2 \"&lol;&lol;&lol;&lol;&lol;&lol;\">\n"
+                           "<!ENTITY secret SYSTEM \"file:///etc/passwd\">\n"
+                           "]>\n")
+                   .replace("<TankCamo>default</TankCamo>",
+                            "<TankCamo>default</TankCamo><Unknown>&lol2;&secret;</Unknown>")
+            << QString() << true << QByteArrayList{"<Unknown>&amp;lol2;&amp;secret;</Unknown>"}
+            << QByteArrayList{"EXPANDED", "root:"};
+        QTest::newRow("processing instruction inside a value")
+            << QByteArray(xml).replace("<wwcombat_draw>veltram_drawn",
+                                       "<wwcombat_draw>veltram_<?pi inside?>drawn")
+            << QString() << true << QByteArrayList{"<wwcombat_draw>veltram_drawn</wwcombat_draw>"}
+            << none;
+        QTest::newRow("symbolic link") << xml << "symlink" << true << none << none;
+        QTest::newRow("file gone before the save") << xml << "vanishes" << true << none << none;
+    }
+    void hostileFile() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, special);
+        QFETCH(bool, loads);
+        QFETCH(QByteArrayList, kept);
+        QFETCH(QByteArrayList, absent);
+        qint64 minimumSize = 0;
+        if (special == "huge comment") {
+            // Built in place: each copy of 100 MB costs time on a loaded machine.
+            const QByteArray xml = fixture();
+            const qsizetype inside = xml.indexOf("<VELTRAM.xml>") + 13;
+            content.reserve(xml.size() + 100'000'010);
+            content.append(xml.left(inside)).append("<!--").append(100'000'000, 'c');
+            content.append("-->").append(xml.mid(inside));
+            minimumSize = 100'000'000;
+        }
+        GameFolder game;
+        const GamePaths paths = pathsOf(game);
+        const QString target = game.gameDir() + "elsewhere/VELTRAM.xml";
+        if (special == "symlink") {
+            game.write("elsewhere/VELTRAM.xml", content);
+            game.remove(GameFolder::settingsPath());
+            QVERIFY(QFile::link(target, game.settingsFile()));
+        } else {
+            game.write(GameFolder::settingsPath(), content);
+        }
+        const QDateTime modified = QFileInfo(game.settingsFile()).lastModified();
+
+        QElapsedTimer timer;
+        timer.start();
+        SettingsDocument doc;
+        if (!loads) {
+            QCOMPARE(doc.OpenSettingsDocument(paths), GameFolder::settingsPath());
+            QCOMPARE(game.read(GameFolder::settingsPath()), content);
+            return;
+        }
+        QCOMPARE(doc.OpenSettingsDocument(paths), QString());
+        QCOMPARE(doc.BindSettingNodes(paths), QString());
+        QCOMPARE(game.read(GameFolder::settingsPath()), content);
+        QCOMPARE(QFileInfo(game.settingsFile()).lastModified(), modified);
+
+        doc.setValue(Setting::HangarManager_TankCamo, "winter");
+        if (special == "vanishes")
+            game.remove(GameFolder::settingsPath());
+        QCOMPARE(doc.SaveSettingsDocument(paths), std::nullopt);
+        const QByteArray saved = game.read(GameFolder::settingsPath());
+        QVERIFY(saved.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<VELTRAM.xml>"));
+        QVERIFY(saved.contains("<TankCamo>winter</TankCamo>"));
+        for (const QByteArray& part : kept)
+            QVERIFY2(saved.contains(part), part.left(80).constData());
+        for (const QByteArray& part : absent)
+            QVERIFY2(!saved.contains(part), part.constData());
+        QVERIFY(saved.size() >= minimumSize);
+        // Every element stays, and nothing swells the file (indentation at depth would).
+        QCOMPARE(saved.count("<deep>"), content.count("<deep>"));
+        QVERIFY(saved.size() < 2 * content.size() + 4096);
+        if (special == "symlink") {
+            QVERIFY(QFileInfo(game.settingsFile()).isSymLink());
+            QCOMPARE(QFileInfo(game.settingsFile()).symLinkTarget(), target);
+        }
+        QCOMPARE(filesBeside(game), QStringList{"VELTRAM.xml"});
+
+        SettingsDocument again;
+        QCOMPARE(again.OpenSettingsDocument(paths), QString());
+        QCOMPARE(again.BindSettingNodes(paths), QString());
+        QCOMPARE(again.value(Setting::HangarManager_TankCamo), QStringLiteral("winter"));
+        // Linear work: a quadratic pass would take hours on the largest rows. The bound leaves
+        // room for sanitizer builds on a loaded machine.
+        QVERIFY2(timer.elapsed() < 180000, qPrintable(QString::number(timer.elapsed())));
+    }
+
+    // A save that cannot land says why and leaves the file as it was.
+    void saveRefused_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("read-only file") << "read-only"
+                                        << "the file is read-only.";
+        QTest::newRow("link to a read-only file") << "read-only link"
+                                                  << "the file is read-only.";
+        QTest::newRow("a folder in its place") << "folder" << QString();
+    }
+    void saveRefused() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        GameFolder game;
+        const GamePaths paths = pathsOf(game);
+        SettingsDocument doc;
+        QCOMPARE(doc.OpenSettingsDocument(paths), QString());
+        QCOMPARE(doc.BindSettingNodes(paths), QString());
+        doc.setValue(Setting::HangarManager_TankCamo, "winter");
+
+        const QString file = game.settingsFile();
+        QString target = file;
+        if (kind == "read-only link") {
+            target = game.gameDir() + "elsewhere.xml";
+            QVERIFY(QFile::rename(file, target));
+            QVERIFY(QFile::link(target, file));
+        }
+        if (kind == "folder") {
+            target = file + ".away";
+            QVERIFY(QFile::rename(file, target));
+            QVERIFY(QDir().mkpath(file));
+        } else {
+            QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup));
+        }
+        QFile before(target);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray bytes = before.readAll();
+        const QFile::Permissions permissions = QFileInfo(target).permissions();
+
+        const std::optional<QString> error = doc.SaveSettingsDocument(paths);
+        QVERIFY(error.has_value());
+        QVERIFY2(error->startsWith("Cannot save " + QDir::toNativeSeparators(file) + ": "),
+                 qPrintable(*error));
+        if (!reason.isEmpty())
+            QCOMPARE(error->section(": ", -1), reason);
+        QFile after(target);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), bytes);
+        QCOMPARE(QFileInfo(target).permissions(), permissions);
+        QCOMPARE(QFileInfo(file).isSymLink(), kind == "read-only link");
+        QCOMPARE(filesBeside(game),
+                 QStringList{kind == "folder" ? "VELTRAM.xml.away" : "VELTRAM.xml"});
+    }
+
+    // A save killed at any moment leaves the whole old or the whole new file. The trials are
+    // VELTRAM_SAVE_KILL_TRIALS (20 by default); bench/kill-save runs 200.
+    void killDuringSave() {
+        const int trials = qEnvironmentVariableIsSet("VELTRAM_SAVE_KILL_TRIALS")
+                               ? qEnvironmentVariableIntValue("VELTRAM_SAVE_KILL_TRIALS")
+                               : 20;
+        const quint32 seed = qEnvironmentVariableIsSet("VELTRAM_SAVE_KILL_SEED")
+                                 ? quint32(qEnvironmentVariableIntValue("VELTRAM_SAVE_KILL_SEED"))
+                                 : QRandomGenerator::global()->generate();
+        QRandomGenerator random(seed);
+        GameFolder game;
+        // A few megabytes, so that the kill often lands inside the write.
+        game.write(GameFolder::settingsPath(),
+                   withInside("<!--" + QByteArray(2'000'000, 'c') + "-->"));
+        const QByteArray original = game.read(GameFolder::settingsPath());
+        QByteArrayList whole{original};
+        for (const char* camo : {"summer", "winter"}) {
+            SettingsDocument doc;
+            QVERIFY(doc.loadSettingsBytes(original));
+            QCOMPARE(doc.BindSettingNodes(pathsOf(game)), QString());
+            doc.setValue(Setting::HangarManager_TankCamo, camo);
+            whole << doc.serialise();
+        }
+
+        int seen[3] = {0, 0, 0};
+        int strays = 0;
+        for (int trial = 0; trial < trials; ++trial) {
+            QProcess saver;
+            saver.start(QStringLiteral(VELTRAM_SAVE_LOOP), {game.gameDir()});
+            QVERIFY(saver.waitForStarted(30000));
+            QVERIFY2(saver.waitForReadyRead(30000), saver.readAllStandardError().constData());
+            QThread::usleep(random.bounded(250'000));
+            saver.kill();
+            QVERIFY(saver.waitForFinished(30000));
+            QVERIFY2(saver.exitStatus() == QProcess::CrashExit,
+                     saver.readAllStandardError().constData());
+            const QByteArray now = game.read(GameFolder::settingsPath());
+            const qsizetype which = whole.indexOf(now);
+            QVERIFY2(which >= 0, qPrintable(QStringLiteral("trial %1 of seed %2: %3 bytes")
+                                                .arg(trial)
+                                                .arg(seed)
+                                                .arg(now.size())));
+            ++seen[which];
+            // A kill between linking the new file and renaming it may leave it under a
+            // temporary name; never under the settings file's.
+            for (const QString& name : filesBeside(game)) {
+                if (name != "VELTRAM.xml") {
+                    ++strays;
+                    QFile::remove(QFileInfo(game.settingsFile()).path() + "/" + name);
+                }
+            }
+        }
+        qInfo("%d kills (seed %u): old file %d, new file %d + %d, stray temporary files %d", trials,
+              seed, seen[0], seen[1], seen[2], strays);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettingsFaults)
+#include "tst_settingsfaults.moc"
