@@ -332,12 +332,13 @@ private slots:
 #endif
     }
 
-    // A name that flips between a regular file and a FIFO while it is copied again and again:
-    // every copy ends, and what it leaves is the whole file or nothing.
+    // A name that flips between a regular file and a FIFO while it is copied again and again
+    // catches the worker between its look at the name and its open: every copy ends, and what
+    // it leaves is the whole file or nothing.
     void fileFlippingKindDuringCopiesNeverBlocks() {
 #ifdef Q_OS_UNIX
         Game game;
-        const QByteArray bytes(256 << 10, 'r');
+        const QByteArray bytes(64 << 10, 'r');
         Game::write(game.source("regular"), bytes);
         makeEntry(game.source("fifo"), "fifo");
         QVERIFY(QFile::copy(game.source("regular"), game.source("flip.bnk")));
@@ -352,7 +353,8 @@ private slots:
                 if (::link(kind.constData(), (kind + ".new").constData()) != 0 ||
                     ::rename((kind + ".new").constData(), flip.constData()) != 0)
                     qFatal("cannot flip the file");
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                // The regular file stays longer, so that some copies get through.
+                std::this_thread::sleep_for(std::chrono::microseconds(i % 2 ? 2000 : 200));
             }
         });
 
@@ -361,15 +363,15 @@ private slots:
         int skipped = 0;
         std::atomic<bool> done{false};
         std::thread copier([&] {
-            int round = 0;
-            for (; round < 300 && !stop; ++round) {
+            // Until both ways have been taken often enough.
+            for (int round = 0; (whole < 20 || skipped < 20) && !stop; ++round) {
                 const QString target = game.target(QStringLiteral("copy%1.bnk").arg(round));
                 if (CopyFileIntoPlace(game.source("flip.bnk"), target, notCancelled))
                     ++whole;
                 else
                     ++skipped;
             }
-            done = round == 300;
+            done = whole >= 20 && skipped >= 20;
         });
         QElapsedTimer clock;
         clock.start();
@@ -386,7 +388,6 @@ private slots:
         }
         copier.join();
         QVERIFY2(done, "a copy blocked");
-        qInfo("%d whole copies, %d skipped", whole, skipped);
         for (const QString& name : game.targetEntries())
             QVERIFY2(Game::read(game.target(name)) == bytes, qPrintable(name + " is not whole"));
         QCOMPARE(game.targetEntries().size(), whole);
