@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -34,6 +35,11 @@ public:
             ::close(fd_);
     }
     int get() const { return fd_; }
+    int release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
     bool close() {
         const int fd = fd_;
         fd_ = -1;
@@ -94,11 +100,37 @@ bool copyFd(int in, int out, const std::atomic<bool>& cancelled) {
     }
 }
 
+// Opens source for reading only when it is a regular file, or a link to one. Anything else in
+// the game's folder (a FIFO, a socket, a device such as a link to /dev/zero, a dangling link or
+// a link loop) would block the open or the reads, or never end; it is skipped. The type is
+// taken from the opened descriptor, so a file swapped for something else after the listing is
+// caught too. The stat before the open keeps devices from being opened at all, since opening
+// some of them has effects of its own. -1 when source is not copied.
+int openRegularSource(const QString& source) {
+    const QByteArray path = QFile::encodeName(source);
+    struct stat status {};
+    if (::stat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return -1;
+    // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
+    Fd fd(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return -1;
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+        return -1;
+    return fd.release();
+}
+
 bool copyBytes(const QString& source, const QString& partial, const std::atomic<bool>& cancelled) {
-    Fd in(::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC));
+    Fd in(openRegularSource(source));
     if (in.get() < 0)
         return false;
-    Fd out(::open(QFile::encodeName(partial).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
+    // A stale partial file from a killed copy is replaced; whatever stands under that name (even
+    // a FIFO or a link) is never opened.
+    const QByteArray partialPath = QFile::encodeName(partial);
+    if (::unlink(partialPath.constData()) != 0 && errno != ENOENT)
+        return false;
+    Fd out(::open(partialPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                   0666));
     return out.get() >= 0 && copyFd(in.get(), out.get(), cancelled) && out.close();
 }
@@ -112,13 +144,15 @@ Unnamed copyUnnamed(const QString& source, const QString& target,
                     const std::atomic<bool>& cancelled) {
     const QByteArray targetPath = QFile::encodeName(target);
     const QByteArray folder = QFile::encodeName(QFileInfo(target).path());
+    // The source first: a file that is not copied leaves no trace in the target folder.
+    Fd in(openRegularSource(source));
+    if (in.get() < 0)
+        return Unnamed::Failed;
     Fd out(::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
     if (out.get() < 0)
         return errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL ? Unnamed::Unsupported
                                                                          : Unnamed::Failed;
-    Fd in(::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC));
-    if (in.get() < 0 || !copyFd(in.get(), out.get(), cancelled) ||
-        cancelled.load(std::memory_order_relaxed))
+    if (!copyFd(in.get(), out.get(), cancelled) || cancelled.load(std::memory_order_relaxed))
         return Unnamed::Failed;
     char self[64];
     std::snprintf(self, sizeof self, "/proc/self/fd/%d", out.get());
@@ -134,6 +168,9 @@ Unnamed copyUnnamed(const QString& source, const QString& target,
 #else
 
 bool copyBytes(const QString& source, const QString& partial, const std::atomic<bool>& cancelled) {
+    // Only regular files, or links to them, are copied: anything else may never end.
+    if (!QFileInfo(source).isFile())
+        return false;
     QFile in(source);
     QFile out(partial);
     if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))

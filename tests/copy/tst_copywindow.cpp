@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
@@ -63,6 +64,21 @@ QString target(const GameFolder& game, const QString& name = {}) {
 QStringList entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
                                   QDir::Name);
+}
+
+// True while the program has a file of the game's res/audio_test open: its copy is running.
+// Without /proc, true once the first copy has arrived.
+bool copying(qint64 pid, const GameFolder& game) {
+    const QString source = QDir(game.gameDir() + "res/audio_test").canonicalPath() + '/';
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+    if (!fds.exists())
+        return !entries(target(game)).isEmpty();
+    for (const QString& fd :
+         fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        if (QFile::symLinkTarget(fds.filePath(fd)).startsWith(source))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -212,43 +228,71 @@ private slots:
         QVERIFY(entries(target(game)).isEmpty());
     }
 
-    // The real program killed in the middle of copying large files: whatever stands under a
-    // game file's name in res_mods is whole.
+    // The real program killed with SIGKILL at random moments of its copy, trial after trial:
+    // whatever stands under a game file's name in res_mods is the whole file. The trials are
+    // 20 here; bench/kill-during-copy runs 200 through VELTRAM_COPY_KILL_TRIALS.
     void killedProgramLeavesNoPartialFile() {
+        const int trials = qEnvironmentVariableIsSet("VELTRAM_COPY_KILL_TRIALS")
+                               ? qEnvironmentVariableIntValue("VELTRAM_COPY_KILL_TRIALS")
+                               : 20;
         GameFolder game;
-        QByteArray big(16 << 20, Qt::Uninitialized);
-        for (qsizetype i = 0; i < big.size(); i += 4096)
-            big[i] = char(i >> 12);
-        const QStringList names{"one.bnk", "two.bnk", "three.bnk", "four.bnk"};
-        for (const QString& name : names)
-            game.write("res/audio_test/" + name, big);
-
-        QProcess program;
-        program.setWorkingDirectory(game.gameDir());
+        // Each file its own bytes, so that a mix-up shows as well as a short file.
+        QList<QByteArray> bytes;
+        const QStringList names{"one.bnk",  "two.bnk", "three.bnk", "four.bnk",
+                                "five.bnk", "six.bnk", "seven.bnk", "eight.bnk"};
+        for (int i = 0; i < names.size(); ++i) {
+            QByteArray file(8 << 20, Qt::Uninitialized);
+            for (qsizetype at = 0; at < file.size(); ++at)
+                file[at] = char(at * (i + 3) + (at >> 12));
+            game.write("res/audio_test/" + names[i], file);
+            bytes << file;
+        }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
-        program.setProcessEnvironment(env);
-        program.start(QStringLiteral(VELTRAM_EXE), {});
-        QVERIFY(program.waitForStarted());
+        const quint32 seed = QRandomGenerator::global()->generate();
+        QRandomGenerator random(seed);
+        qInfo("random seed %u", seed);
 
-        // Killed as soon as the first file starts to arrive.
-        QElapsedTimer clock;
-        clock.start();
-        while (entries(target(game)).isEmpty() && clock.elapsed() < 20000 &&
-               program.state() == QProcess::Running)
-            QThread::usleep(100);
-        program.kill();
-        QVERIFY(program.waitForFinished());
+        int interrupted = 0;
+        for (int trial = 1; trial <= trials; ++trial) {
+            QVERIFY(QDir(target(game)).removeRecursively());
+            QProcess program;
+            program.setWorkingDirectory(game.gameDir());
+            program.setProcessEnvironment(env);
+            program.start(QStringLiteral(VELTRAM_EXE), {});
+            QVERIFY(program.waitForStarted());
 
-        int whole = 0;
-        for (const QString& entry : entries(target(game))) {
-            if (!names.contains(entry))
-                continue;
-            QCOMPARE(QFileInfo(target(game, entry)).size(), big.size());
-            ++whole;
+            // Killed at a random moment after the first source file was opened.
+            QElapsedTimer clock;
+            clock.start();
+            while (!copying(program.processId(), game) && clock.elapsed() < 60000 &&
+                   program.state() == QProcess::Running)
+                QThread::usleep(200);
+            QThread::usleep(random.bounded(20000u));
+            program.kill();
+            QVERIFY(program.waitForFinished());
+
+            int whole = 0;
+            for (const QString& entry : entries(target(game))) {
+                const qsizetype index = names.indexOf(entry);
+                if (index < 0) {
+                    // Only the fallback's temporary name may stand beside the copies.
+                    QVERIFY2(entry.endsWith(".veltram-partial"),
+                             qPrintable("trial " + QString::number(trial) + ": " + entry));
+                    continue;
+                }
+                QVERIFY2(
+                    game.read(game.resModsDir() + "audio_test/" + entry) == bytes[index],
+                    qPrintable("trial " + QString::number(trial) + ": " + entry + " is not whole"));
+                ++whole;
+            }
+            if (whole < names.size())
+                ++interrupted;
         }
-        if (whole == names.size())
-            QSKIP("the copy ended before it could be interrupted");
+        qInfo("%d of %d trials killed the program before its copy was complete", interrupted,
+              trials);
+        if (interrupted == 0)
+            QSKIP("every copy ended before it could be interrupted");
     }
 };
 

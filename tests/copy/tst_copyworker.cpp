@@ -1,11 +1,22 @@
 #include "copy/copyworker.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
+#include <thread>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -46,6 +57,69 @@ public:
     QTemporaryDir dir;
     GamePaths paths;
 };
+
+#ifdef Q_OS_UNIX
+
+// Puts an entry of the given kind at path: "fifo", "socket", "folder", or "link:" followed by
+// what the link points to (relative links point beside path).
+void makeEntry(const QString& path, const QString& kind) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QByteArray name = QFile::encodeName(path);
+    bool made = false;
+    if (kind == "fifo") {
+        made = ::mkfifo(name.constData(), 0644) == 0;
+    } else if (kind == "socket") {
+        // A socket file stays after its descriptor is closed.
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (static_cast<std::size_t>(name.size()) < sizeof address.sun_path) {
+            std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            made =
+                fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } else if (kind == "folder") {
+        made = QDir().mkpath(path);
+    } else if (kind.startsWith("link:")) {
+        made = ::symlink(QFile::encodeName(kind.mid(5)).constData(), name.constData()) == 0;
+    }
+    if (!made)
+        qFatal("cannot make %s as %s", qPrintable(path), qPrintable(kind));
+}
+
+// Runs the worker on its own thread and waits for it. A worker that does not end in time is
+// stopped: asked to cancel, and every FIFO in the source folder gets a writer so that a blocked
+// open returns. False when it had to be stopped.
+bool copyEndsInTime(const Game& game, std::chrono::seconds limit, const CopyHooks& hooks = {}) {
+    ResModsCopyThread thread;
+    const std::shared_ptr<CopyProgress> progress = thread.start(game.paths, hooks);
+    {
+        std::unique_lock guard(progress->lock);
+        if (progress->doneChanged.wait_for(guard, limit, [&] { return progress->CopyDone; })) {
+            guard.unlock();
+            thread.finish();
+            return true;
+        }
+    }
+    progress->cancelled = true;
+    const QStringList names = QDir(game.source()).entryList(QDir::System | QDir::Hidden);
+    for (const QString& name : names) {
+        const int fd = ::open(QFile::encodeName(game.source(name)).constData(),
+                              O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    (void)thread.stop(std::chrono::seconds(10));
+    return false;
+}
+
+// Long enough for a loaded machine to copy a few small files; a worker stuck on a FIFO or
+// reading /dev/zero runs into it.
+constexpr std::chrono::seconds CopyLimit(30);
+
+#endif
 
 } // namespace
 
@@ -190,6 +264,151 @@ private slots:
         CopyProgress progress;
         RunResModsCopy(game.paths, progress);
         QCOMPARE(Game::read(game.target("a.bnk")), QByteArray("fresh"));
+    }
+
+    // Only regular files, or links to them, are copied. Whatever else stands in the game's
+    // folder is skipped and never blocks the worker or floods the target.
+    void onlyRegularFilesAreCopied_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("copied");
+
+        QTest::newRow("FIFO") << "fifo" << false;
+        QTest::newRow("socket") << "socket" << false;
+        QTest::newRow("link to /dev/zero") << "link:/dev/zero" << false;
+        QTest::newRow("link to /dev/null") << "link:/dev/null" << false;
+        QTest::newRow("dangling link") << "link:gone.bnk" << false;
+        QTest::newRow("link loop") << "link:special.bnk" << false;
+        QTest::newRow("folder") << "folder" << false;
+        QTest::newRow("link to a folder") << "link:/" << false;
+        QTest::newRow("link to a FIFO") << "link:../../outside/pipe" << false;
+        QTest::newRow("link to a regular file") << "link:../../outside/real" << true;
+        QTest::newRow("link to a link to a regular file") << "link:../../outside/hop" << true;
+    }
+    void onlyRegularFilesAreCopied() {
+#ifdef Q_OS_UNIX
+        QFETCH(QString, kind);
+        QFETCH(bool, copied);
+        Game game;
+        Game::write(game.source("a.bnk"), "game a.bnk");
+        Game::write(game.source("z.bnk"), "game z.bnk");
+        // What the links of some rows point to, outside the game's folder.
+        Game::write(game.dir.filePath("outside/real"), "game real");
+        makeEntry(game.dir.filePath("outside/hop"), "link:real");
+        makeEntry(game.dir.filePath("outside/pipe"), "fifo");
+        makeEntry(game.source("special.bnk"), kind);
+
+        QVERIFY2(copyEndsInTime(game, CopyLimit), "the worker did not end");
+
+        const QStringList expected =
+            copied ? QStringList{"a.bnk", "special.bnk", "z.bnk"} : QStringList{"a.bnk", "z.bnk"};
+        QCOMPARE(game.targetEntries(), expected);
+        for (const QString& name : expected) {
+            const QFileInfo copy(game.target(name));
+            QVERIFY2(!copy.isSymLink() && copy.isFile(), qPrintable(name + " is no plain file"));
+        }
+        QCOMPARE(Game::read(game.target("a.bnk")), QByteArray("game a.bnk"));
+        QCOMPARE(Game::read(game.target("z.bnk")), QByteArray("game z.bnk"));
+        if (copied)
+            QCOMPARE(Game::read(game.target("special.bnk")), QByteArray("game real"));
+#else
+        QSKIP("FIFOs, sockets and links of this kind are Unix things");
+#endif
+    }
+
+    // The source changes its kind after the folder was listed, right before it is copied.
+    void fileThatChangesKindIsSkipped_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("becomes a FIFO") << "fifo";
+        QTest::newRow("becomes a socket") << "socket";
+        QTest::newRow("becomes a link to /dev/zero") << "link:/dev/zero";
+        QTest::newRow("becomes a folder") << "folder";
+        QTest::newRow("becomes a dangling link") << "link:gone.bnk";
+        QTest::newRow("disappears") << "";
+    }
+    void fileThatChangesKindIsSkipped() {
+#ifdef Q_OS_UNIX
+        QFETCH(QString, kind);
+        Game game;
+        for (const char* name : {"a.bnk", "b.bnk", "c.bnk"})
+            Game::write(game.source(name), QByteArray("game ") + name);
+        CopyHooks hooks;
+        hooks.beforeCopy = [&](const QString& name, const std::atomic<bool>&) {
+            if (name != "b.bnk")
+                return;
+            QFile::remove(game.source(name));
+            if (!kind.isEmpty())
+                makeEntry(game.source(name), kind);
+        };
+        QVERIFY2(copyEndsInTime(game, CopyLimit, hooks), "the worker did not end");
+        QCOMPARE(game.targetEntries(), QStringList({"a.bnk", "c.bnk"}));
+        QCOMPARE(Game::read(game.target("c.bnk")), QByteArray("game c.bnk"));
+#else
+        QSKIP("FIFOs, sockets and links of this kind are Unix things");
+#endif
+    }
+
+    // A name that flips between a regular file and a FIFO while it is copied again and again
+    // catches the worker between its look at the name and its open: every copy ends, and what
+    // it leaves is the whole file or nothing.
+    void fileFlippingKindDuringCopiesNeverBlocks() {
+#ifdef Q_OS_UNIX
+        Game game;
+        const QByteArray bytes(64 << 10, 'r');
+        Game::write(game.source("regular"), bytes);
+        makeEntry(game.source("fifo"), "fifo");
+        QVERIFY(QFile::copy(game.source("regular"), game.source("flip.bnk")));
+        QVERIFY(QDir().mkpath(game.target()));
+
+        std::atomic<bool> stop{false};
+        std::thread flipper([&] {
+            const QByteArray flip = QFile::encodeName(game.source("flip.bnk"));
+            for (int i = 0; !stop; ++i) {
+                // A new hard link of the next kind replaces the name in one step.
+                const QByteArray kind = QFile::encodeName(game.source(i % 2 ? "regular" : "fifo"));
+                if (::link(kind.constData(), (kind + ".new").constData()) != 0 ||
+                    ::rename((kind + ".new").constData(), flip.constData()) != 0)
+                    qFatal("cannot flip the file");
+                // The regular file stays longer, so that some copies get through.
+                std::this_thread::sleep_for(std::chrono::microseconds(i % 2 ? 2000 : 200));
+            }
+        });
+
+        const std::atomic<bool> notCancelled{false};
+        int whole = 0;
+        int skipped = 0;
+        std::atomic<bool> done{false};
+        std::thread copier([&] {
+            // Until both ways have been taken often enough.
+            for (int round = 0; (whole < 20 || skipped < 20) && !stop; ++round) {
+                const QString target = game.target(QStringLiteral("copy%1.bnk").arg(round));
+                if (CopyFileIntoPlace(game.source("flip.bnk"), target, notCancelled))
+                    ++whole;
+                else
+                    ++skipped;
+            }
+            done = whole >= 20 && skipped >= 20;
+        });
+        QElapsedTimer clock;
+        clock.start();
+        while (!done && clock.elapsed() < 60000)
+            QTest::qWait(20);
+        stop = true;
+        flipper.join();
+        if (!done) {
+            // Frees a copy stuck on the FIFO before failing.
+            const int fd = ::open(QFile::encodeName(game.source("fifo")).constData(),
+                                  O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0)
+                ::close(fd);
+        }
+        copier.join();
+        QVERIFY2(done, "a copy blocked");
+        for (const QString& name : game.targetEntries())
+            QVERIFY2(Game::read(game.target(name)) == bytes, qPrintable(name + " is not whole"));
+        QCOMPARE(game.targetEntries().size(), whole);
+#else
+        QSKIP("FIFOs are a Unix thing");
+#endif
     }
 
     void threadStopsOnRequest() {
