@@ -20,12 +20,14 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/statfs.h>
 #include <unistd.h>
+#endif
 
 using namespace veltram;
 
@@ -78,6 +80,7 @@ public:
         return false;
     }
 };
+#ifdef Q_OS_UNIX
 // Set in the child process that meets the write failure; names the failure.
 const char* const SaveFaultVariable = "VELTRAM_SAVE_FAULT";
 
@@ -144,6 +147,7 @@ void fillFileSystem(const QString& filler) {
     close(fd);
     QCOMPARE(error, ENOSPC);
 }
+#endif
 
 } // namespace
 
@@ -380,6 +384,9 @@ private slots:
         QTest::newRow("full file system") << "tmpfs" << ENOSPC;
     }
     void failedWriteKeepsOldFile() {
+#ifndef Q_OS_UNIX
+        QSKIP("needs a POSIX file size limit and a tmpfs in a mount namespace");
+#else
         QFETCH(QString, fault);
         QFETCH(int, error);
         if (!qEnvironmentVariableIsSet(SaveFaultVariable)) {
@@ -460,6 +467,7 @@ private slots:
         QVERIFY(game.read(GameFolder::settingsPath()).contains(">" + edited.toUtf8() + "<"));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
                  QStringList{"VELTRAM.xml"});
+#endif
     }
 
     // Far deeper than any stack could follow element by element: start-up still ends in the

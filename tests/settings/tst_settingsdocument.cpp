@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QTest>
 #include <csignal>
+#ifdef Q_OS_UNIX
 #include <sys/resource.h>
+#endif
 
 using namespace veltram;
 
@@ -199,6 +201,9 @@ private slots:
     // A large document is read and written in one piece; a write that fails part way (here the
     // process's file size limit, as a full disk would) leaves the old file as it was.
     void largeDocumentAndWriteFailingPartWay() {
+#ifndef Q_OS_UNIX
+        QSKIP("needs a POSIX file size limit; the Windows build has no such limit");
+#else
         GameFolder game;
         QByteArray xml = game.read(GameFolder::settingsPath());
         QByteArray padding;
@@ -234,6 +239,7 @@ private slots:
         QCOMPARE(saved, doc.serialise());
         QVERIFY(saved.contains("<TankCamo>winter</TankCamo>"));
         QVERIFY(saved.contains("<Padding>\n\t\t<Entry>39999</Entry>\n\t</Padding>"));
+#endif
     }
 };
 
