@@ -40,7 +40,7 @@ const std::pair<const char*, QComboBox * Ui::Tmain::*> CustomBanks[] = {
 
 // A record before its files are read: "Unknown" texts, no lists, the logo found for the pack
 // or else the one the About window shows now.
-Tinfo freshRecord(const GamePaths& paths, const Pack& pack, const Tabout& about) {
+Tinfo freshRecord(const GamePaths& paths, const Pack& pack, Tabout& about) {
     Tinfo record;
     record.infoFileName = QLatin1String(pack.infoFile);
     const std::optional<QPixmap> logo = findLogoFile(paths.resMods(QLatin1String(pack.logoBase)));
@@ -59,7 +59,7 @@ void DetectAddons(Session& session, Tmain& main, Tabout& about) {
         session.XvmDetected = true;
 
     if (QFileInfo::exists(paths.resMods(QStringLiteral("gui/flash/FlagsLib.swf"))))
-        about.setLogo(about.AboutLogoList.at(0));
+        about.setLogo(about.AboutLogoList().at(0));
 
     Tinfo& base = about.records[0];
     base = freshRecord(paths, Packs[0], about);

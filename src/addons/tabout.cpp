@@ -11,28 +11,68 @@ QStringList memoLines(const QPlainTextEdit* memo) {
 
 } // namespace
 
-Tabout::Tabout(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Tabout>()) {
-    ui->setupUi(this);
+Tabout::Tabout(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(size());
-    logo_ = ui->about_logo->pixmap();
-    AboutLogoList.append(QPixmap(QStringLiteral(":/pictures/about-logo-flags.png")));
 }
 
 Tabout::~Tabout() = default;
 
-void Tabout::setLogo(const QPixmap& picture) {
-    logo_ = picture;
-    const QSize box = ui->about_logo->size();
-    // Centred, and never larger than its place.
-    ui->about_logo->setPixmap(
-        picture.width() > box.width() || picture.height() > box.height()
-            ? picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-            : picture);
+Ui::Tabout* Tabout::form() {
+    if (!ui_) {
+        ui_ = std::make_unique<Ui::Tabout>();
+        ui_->setupUi(this);
+        setFixedSize(size());
+        if (logo_)
+            showLogo();
+        if (clientVersion_)
+            ui_->info_clientver->setText(*clientVersion_);
+    }
+    return ui_.get();
 }
 
-Tinfo Tabout::shownContent() const {
+void Tabout::setVisible(bool visible) {
+    if (visible)
+        form();
+    QWidget::setVisible(visible);
+}
+
+const QList<QPixmap>& Tabout::AboutLogoList() {
+    if (logoList_.isEmpty())
+        logoList_.append(QPixmap(QStringLiteral(":/pictures/about-logo-flags.png")));
+    return logoList_;
+}
+
+QPixmap Tabout::logo() {
+    // The designed picture, the same one the form shows.
+    if (!logo_)
+        logo_ = QPixmap(QStringLiteral(":/pictures/about-logo.png"));
+    return *logo_;
+}
+
+void Tabout::setLogo(const QPixmap& picture) {
+    logo_ = picture;
+    if (ui_)
+        showLogo();
+}
+
+void Tabout::showLogo() {
+    const QSize box = ui_->about_logo->size();
+    // Centred, and never larger than its place.
+    ui_->about_logo->setPixmap(
+        logo_->width() > box.width() || logo_->height() > box.height()
+            ? logo_->scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+            : *logo_);
+}
+
+void Tabout::setClientVersion(const QString& version) {
+    clientVersion_ = version;
+    if (ui_)
+        ui_->info_clientver->setText(version);
+}
+
+Tinfo Tabout::shownContent() {
+    const Ui::Tabout* ui = form();
     Tinfo shown;
     shown.authors = ui->info_authors->text();
     shown.modName = ui->info_modname->text();
@@ -41,12 +81,13 @@ Tinfo Tabout::shownContent() const {
     shown.date = ui->info_lastchange->text();
     shown.information = memoLines(ui->info_information);
     shown.changelog = memoLines(ui->info_changelog);
-    shown.logo = logo_;
+    shown.logo = logo();
     return shown;
 }
 
 void Tabout::ShowAddonInfo(int index) {
     const Tinfo& record = records.at(static_cast<std::size_t>(index));
+    Ui::Tabout* ui = form();
     ui->info_authors->setText(record.authors);
     ui->info_modname->setText(record.modName);
     ui->info_modver->setText(record.modVersion);

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class Tabout;
@@ -26,9 +27,11 @@ public:
     explicit Tabout(QWidget* parent = nullptr);
     ~Tabout() override;
 
-    std::unique_ptr<Ui::Tabout> ui;
-    // One picture: the logo for installations with the flags marker.
-    QList<QPixmap> AboutLogoList;
+    // The window's controls, made on first use: most runs never open this window, and making
+    // them is a good part of the start-up.
+    Ui::Tabout* form();
+    // One picture: the logo for installations with the flags marker, read on first use.
+    const QList<QPixmap>& AboutLogoList();
     // Record 0 is the base mod, 1 to 4 the add-on packs; filled once at start-up.
     std::array<Tinfo, 5> records;
 
@@ -36,11 +39,20 @@ public:
     void ShowAddonInfo(int index);
 
     // The picture about_logo shows, at its own size.
-    QPixmap logo() const { return logo_; }
+    QPixmap logo();
     void setLogo(const QPixmap& picture);
+    // The game client's version, shown whichever record is.
+    void setClientVersion(const QString& version);
     // What the window shows now, as a record: its designed content until a record is shown.
-    Tinfo shownContent() const;
+    Tinfo shownContent();
+
+    void setVisible(bool visible) override;
 
 private:
-    QPixmap logo_;
+    void showLogo();
+
+    std::unique_ptr<Ui::Tabout> ui_;
+    std::optional<QPixmap> logo_;
+    std::optional<QString> clientVersion_;
+    QList<QPixmap> logoList_;
 };

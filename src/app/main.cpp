@@ -2,6 +2,7 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
@@ -20,6 +21,9 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(VELTRAM_APP_ID));
     // Fusion paints the choice boxes' own background colours on every platform.
     QApplication::setStyle(QStringLiteral("Fusion"));
+    // The style keeps each painted control state as a picture: about 2.5 MB for this one fixed
+    // window, whose controls are cheap to paint again and are painted in few states.
+    QPixmapCache::setCacheLimit(0);
     // Closing the main window ends the program, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -5,7 +5,6 @@
 #include "app/logofile.h"
 #include "copy/tfcopy.h"
 #include "editor/tmain.h"
-#include "ui_tabout.h"
 #include "ui_tmain.h"
 #include "windows/tfwarning.h"
 
@@ -98,7 +97,7 @@ void VeltramApplication::runStartupSequence() {
 
     const QString clientVersion = ReadClientVersion(s.paths);
     if (!clientVersion.isEmpty())
-        about_->ui->info_clientver->setText(clientVersion);
+        about_->setClientVersion(clientVersion);
     main_->ui->cg_CustomIcon->setToolTip(
         QStringLiteral("Enable or Disable Custom SixthSense Icon (must copy sixthsense.png to ") +
         s.paths.ResModsDir + QStringLiteral("scripts/client/gui/mods/veltram)"));

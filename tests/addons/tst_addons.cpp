@@ -30,8 +30,8 @@ QStringList memoLines(const QPlainTextEdit* memo) {
 }
 
 // The five value labels and two memos, in that order.
-QStringList shownTexts(const Tabout& about) {
-    const Ui::Tabout& ui = *about.ui;
+QStringList shownTexts(Tabout& about) {
+    const Ui::Tabout& ui = *about.form();
     return QStringList{ui.info_authors->text(), ui.info_modname->text(), ui.info_modver->text(),
                        ui.info_wotver->text(), ui.info_lastchange->text()} +
            QStringList{"info:"} + memoLines(ui.info_information) + QStringList{"changelog:"} +
@@ -80,7 +80,7 @@ private slots:
         if (!baseLogoFile.isEmpty())
             game.write(game.resModsDir() + baseLogoFile,
                        baseLogoFile.endsWith(".gif") ? TinyGif : pngBytes(40, 20));
-        const Tabout designed;
+        Tabout designed;
         VeltramApplication& app = start(game);
         Ui::Tmain& main = *app.mainWindow().ui;
 
@@ -96,7 +96,7 @@ private slots:
         Tabout& about = app.aboutWindow();
         QTRY_VERIFY(about.isVisible());
         QCOMPARE(shownTexts(about), shownTexts(designed));
-        QCOMPARE(about.ui->info_modver->text(), QStringLiteral("v.6.27"));
+        QCOMPARE(about.form()->info_modver->text(), QStringLiteral("v.6.27"));
         QCOMPARE(imageOf(about.logo()), flags ? resourceImage(":/pictures/about-logo-flags.png")
                                               : resourceImage(":/pictures/about-logo.png"));
         QCOMPARE(about.size(), QSize(358, 600));
@@ -141,13 +141,13 @@ private slots:
         QCOMPARE(main.hitsounds_info_button->toolTip(), QStringLiteral("Hit Sounds Mod Available"));
         click(main.hitsounds_info_button);
         QCOMPARE(about.logo().size(), QSize(1, 1));
-        QCOMPARE(about.ui->info_authors->text(), QStringLiteral("Hit Team"));
-        QCOMPARE(memoLines(about.ui->info_changelog), QStringList({"v2", "", "v1"}));
+        QCOMPARE(about.form()->info_authors->text(), QStringLiteral("Hit Team"));
+        QCOMPARE(memoLines(about.form()->info_changelog), QStringList({"v2", "", "v1"}));
 
         QCOMPARE(main.voices_info_button->toolTip(),
                  QStringLiteral("IngameVoice Sound Mod Available"));
         click(main.voices_info_button);
-        QCOMPARE(about.ui->info_modname->text(), QStringLiteral("Voices"));
+        QCOMPARE(about.form()->info_modname->text(), QStringLiteral("Voices"));
     }
 
     void helpAfterAPackBringsBackRecordZeroWhole() {
@@ -155,26 +155,26 @@ private slots:
         game.write(game.resModsDir() + "VELTRAM_Engine_Mod.info",
                    "[modname]\nEngines\n[information]\nloud\n[changelog]\nv1\n[date]\n2020");
         game.write(game.resModsDir() + "VELTRAM_Engine_Mod.png", pngBytes(50, 20));
-        const Tabout designed;
+        Tabout designed;
         VeltramApplication& app = start(game);
         Ui::Tmain& main = *app.mainWindow().ui;
         Tabout& about = app.aboutWindow();
-        const QString clientVersion = about.ui->info_clientver->text();
+        const QString clientVersion = about.form()->info_clientver->text();
         QCOMPARE(clientVersion, QStringLiteral(" v.1.13.0.1 #1234"));
 
         click(main.HelpButton);
         const QPoint placed = about.pos();
         click(main.engine_info_button);
-        QCOMPARE(about.ui->info_modname->text(), QStringLiteral("Engines"));
+        QCOMPARE(about.form()->info_modname->text(), QStringLiteral("Engines"));
         QCOMPARE(about.logo().size(), QSize(50, 20));
-        QCOMPARE(about.ui->info_clientver->text(), clientVersion);
+        QCOMPARE(about.form()->info_clientver->text(), clientVersion);
         // Refilled in place: still one window where it was.
         QCOMPARE(about.pos(), placed);
 
         click(main.HelpButton);
         QCOMPARE(shownTexts(about), shownTexts(designed));
         QCOMPARE(imageOf(about.logo()), resourceImage(":/pictures/about-logo.png"));
-        QCOMPARE(about.ui->info_clientver->text(), clientVersion);
+        QCOMPARE(about.form()->info_clientver->text(), clientVersion);
     }
 
     void xvmIsFoundInEitherPlace_data() {

@@ -311,7 +311,27 @@ private slots:
         VeltramApplication app(hooks);
         waitUntilEditing(app);
         QCOMPARE(app.session().paths.GameDir, QDir(game.gameDir()).absolutePath() + "/");
-        QCOMPARE(app.aboutWindow().ui->info_clientver->text(), QStringLiteral(" v.1.13.0.1 #1234"));
+        QCOMPARE(app.aboutWindow().form()->info_clientver->text(),
+                 QStringLiteral(" v.1.13.0.1 #1234"));
+    }
+
+    void aboutWindowIsMadeOnFirstUse() {
+        GameFolder game;
+        // With the base pack's own file, start-up needs nothing the window's controls hold.
+        game.write(game.resModsDir() + "VELTRAM_Addon.info", "[modversion]\nv.7.0\n");
+        VeltramApplication app(hooksFor(game));
+        waitUntilEditing(app);
+        Tabout& about = app.aboutWindow();
+        QVERIFY(about.findChildren<QWidget*>().isEmpty());
+
+        QTest::mouseClick(app.mainWindow().ui->HelpButton, Qt::LeftButton);
+        QVERIFY(about.isVisible());
+        QCOMPARE(about.size(), QSize(358, 600));
+        // What start-up found reaches the window made afterwards.
+        QCOMPARE(about.form()->info_clientver->text(), QStringLiteral(" v.1.13.0.1 #1234"));
+        QCOMPARE(about.form()->info_modver->text(), QStringLiteral("v.7.0"));
+        const QImage logo = about.form()->about_logo->pixmap().toImage();
+        QCOMPARE(logo, QImage(":/pictures/about-logo.png").convertToFormat(logo.format()));
     }
 
     void cancelLeavesFileByteIdentical() {
