@@ -64,11 +64,8 @@ void DetectAddons(Session& session, Tmain& main, Tabout& about) {
     Tinfo& base = about.records[0];
     base = freshRecord(paths, Packs[0], about);
     // Without its .info file the base mod is described by the window's own content, logo too.
-    if (!ReadAddonInfoFile(paths.resMods(base.infoFileName), base)) {
-        const QString infoFileName = base.infoFileName;
-        base = about.shownContent();
-        base.infoFileName = infoFileName;
-    }
+    if (!ReadAddonInfoFile(paths.resMods(base.infoFileName), base))
+        about.describeBaseByForm();
 
     for (const auto& [bank, combo] : CustomBanks) {
         if (QFileInfo::exists(paths.resMods(QLatin1String(bank))))

@@ -23,6 +23,12 @@ Ui::Tabout* Tabout::form() {
         ui_ = std::make_unique<Ui::Tabout>();
         ui_->setupUi(this);
         setFixedSize(size());
+        if (baseByForm_) {
+            const QString infoFileName = records[0].infoFileName;
+            records[0] = shownContent();
+            records[0].infoFileName = infoFileName;
+            baseByForm_ = false;
+        }
         if (logo_)
             showLogo();
         if (clientVersion_)

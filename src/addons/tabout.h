@@ -45,6 +45,8 @@ public:
     void setClientVersion(const QString& version);
     // What the window shows now, as a record: its designed content until a record is shown.
     Tinfo shownContent();
+    // Record 0 becomes the window's designed content, read once the controls are made.
+    void describeBaseByForm() { baseByForm_ = true; }
 
     void setVisible(bool visible) override;
 
@@ -54,5 +56,6 @@ private:
     std::unique_ptr<Ui::Tabout> ui_;
     std::optional<QPixmap> logo_;
     std::optional<QString> clientVersion_;
+    bool baseByForm_ = false;
     QList<QPixmap> logoList_;
 };

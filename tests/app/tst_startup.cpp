@@ -317,8 +317,6 @@ private slots:
 
     void aboutWindowIsMadeOnFirstUse() {
         GameFolder game;
-        // With the base pack's own file, start-up needs nothing the window's controls hold.
-        game.write(game.resModsDir() + "VELTRAM_Addon.info", "[modversion]\nv.7.0\n");
         VeltramApplication app(hooksFor(game));
         waitUntilEditing(app);
         Tabout& about = app.aboutWindow();
@@ -329,7 +327,8 @@ private slots:
         QCOMPARE(about.size(), QSize(358, 600));
         // What start-up found reaches the window made afterwards.
         QCOMPARE(about.form()->info_clientver->text(), QStringLiteral(" v.1.13.0.1 #1234"));
-        QCOMPARE(about.form()->info_modver->text(), QStringLiteral("v.7.0"));
+        // Without the base pack's own file, its record is the window's designed content.
+        QCOMPARE(about.form()->info_modver->text(), QStringLiteral("v.6.27"));
         const QImage logo = about.form()->about_logo->pixmap().toImage();
         QCOMPARE(logo, QImage(":/pictures/about-logo.png").convertToFormat(logo.format()));
     }
