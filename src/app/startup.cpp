@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <cstdlib>
 
 namespace veltram {
@@ -92,6 +93,11 @@ void VeltramApplication::runStartupSequence() {
     chooseBanner();
     if (!LoadSettings())
         return fail();
+    // Filled in one paint with the end of the copy, which with nothing to copy comes at once,
+    // rather than painted once disabled and once more enabled. A long copy shows them sooner.
+    main_->setUpdatesEnabled(false);
+    QTimer::singleShot(hooks_.fillShownWithin, main_.get(),
+                       [this] { main_->setUpdatesEnabled(true); });
     main_->SetButtons();
     DetectAddons(s, *main_, *about_);
 
@@ -103,7 +109,10 @@ void VeltramApplication::runStartupSequence() {
         s.paths.ResModsDir + QStringLiteral("scripts/client/gui/mods/veltram)"));
 
     // Only the end of the copy lets the player in.
-    connect(copy_.get(), &TFcopy::copyDone, main_.get(), [this] { main_->setEnabled(true); });
+    connect(copy_.get(), &TFcopy::copyDone, main_.get(), [this] {
+        main_->setEnabled(true);
+        main_->setUpdatesEnabled(true);
+    });
     copy_->StartResModsCopy(s.paths, main_.get());
 }
 

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,6 +24,8 @@ struct StartupHooks {
     std::function<QString(QWidget* parent, const QString& title)> chooseFolder;
     // The game folder named on the command line; when set, nothing else is searched.
     std::optional<QString> gameDir;
+    // The longest the filled controls wait, hidden, for the copy's end before they are shown.
+    std::chrono::milliseconds fillShownWithin{50};
 };
 
 // The application object: owns the session and the four windows and runs the main window's

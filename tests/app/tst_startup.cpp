@@ -1,5 +1,6 @@
 #include "addons/tabout.h"
 #include "app/startup.h"
+#include "copy/tfcopy.h"
 #include "editor/tmain.h"
 #include "support/startup.h"
 #include "ui_tabout.h"
@@ -16,7 +17,9 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -299,6 +302,59 @@ private slots:
         });
         waitUntilEditing(app);
         QCOMPARE(paintsAtStart, 2);
+    }
+
+    // The filled controls are painted once, enabled, when nothing is copied; during a long copy
+    // they still show their values, disabled, long before it ends.
+    void filledControlsWaitBrieflyForTheCopy_data() {
+        QTest::addColumn<bool>("longCopy");
+        QTest::newRow("nothing to copy") << false;
+        QTest::newRow("long copy") << true;
+    }
+
+    void filledControlsWaitBrieflyForTheCopy() {
+        QFETCH(bool, longCopy);
+        GameFolder game;
+        if (longCopy)
+            game.write("res/audio_test/sound.bnk", "bank");
+        StartupHooks hooks = hooksFor(game);
+        // Nothing to copy: the copy's end, not the time limit, shows the controls, however slow
+        // the machine.
+        if (!longCopy)
+            hooks.fillShownWithin = std::chrono::hours(1);
+        VeltramApplication app(hooks);
+        std::atomic<bool> copyMayEnd = !longCopy;
+        app.copyWindow().copyHooks.beforeCopy = [&](const QString&, const std::atomic<bool>& stop) {
+            while (!copyMayEnd && !stop)
+                QThread::msleep(5);
+        };
+        // Each paint of a choice box after the sequence: was it enabled, did it show a value?
+        class FilledPaints : public QObject {
+        public:
+            QComboBox* combo = nullptr;
+            QList<std::pair<bool, bool>> seen;
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::Paint)
+                    seen.append({combo->isEnabled(), combo->currentIndex() >= 0});
+                return false;
+            }
+        } paints;
+        Tmain& main = app.mainWindow();
+        paints.combo = main.ui->dd_hangarMusic;
+        connect(&main, &Tmain::startupRequested, this, [&] {
+            paints.seen.clear();
+            paints.combo->installEventFilter(&paints);
+        });
+        app.show();
+        if (longCopy) {
+            QTRY_VERIFY_WITH_TIMEOUT(paints.seen.contains(std::pair(false, true)), 5000);
+            QVERIFY(!main.isEnabled());
+            copyMayEnd = true;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(main.isEnabled(), 10000);
+        QTRY_VERIFY(!paints.seen.isEmpty() && paints.seen.last() == std::pair(true, true));
+        if (!longCopy)
+            QCOMPARE(paints.seen.count(std::pair(false, true)), 0);
     }
 
     void dialogFolderIsUsed() {
