@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QProxyStyle>
 #include <QShortcut>
 #include <QTimer>
 #include <algorithm>
@@ -38,6 +39,17 @@ QFont arial(int pixelSize, bool bold, const QString& family = QStringLiteral("Ar
     font.setBold(bold);
     return font;
 }
+
+// The banner is a picture, not a control: it keeps its colours while the window waits for the
+// copy, and no grey copy of it is made at each paint.
+class BannerStyle : public QProxyStyle {
+public:
+    QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap,
+                                const QStyleOption* option) const override {
+        return mode == QIcon::Disabled ? pixmap
+                                       : QProxyStyle::generatedIconPixmap(mode, pixmap, option);
+    }
+};
 
 void setHint(QWidget* control, const QString& text) {
     // Choice boxes never display a hint: their group box's hint shows instead.
@@ -264,6 +276,9 @@ Tmain::Tmain(veltram::Session& session, QWidget* parent)
     // A child of the window made after the controls, so deleted after them.
     auto* choiceStyle = new veltram::ChoiceStyle;
     choiceStyle->setParent(this);
+    auto* bannerStyle = new BannerStyle;
+    bannerStyle->setParent(this);
+    ui->Logo->setStyle(bannerStyle);
     for (const Binding& b : bindings()) {
         if (const ComboField* field = std::get_if<ComboField>(&b.control)) {
             QComboBox* combo = ui.get()->**field;

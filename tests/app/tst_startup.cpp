@@ -346,12 +346,17 @@ private slots:
             paints.combo->installEventFilter(&paints);
         });
         app.show();
+        QImage banner;
         if (longCopy) {
             QTRY_VERIFY_WITH_TIMEOUT(paints.seen.contains(std::pair(false, true)), 5000);
             QVERIFY(!main.isEnabled());
+            banner = main.ui->Logo->grab().toImage();
             copyMayEnd = true;
         }
         QTRY_VERIFY_WITH_TIMEOUT(main.isEnabled(), 10000);
+        // The banner is a picture, not a control: it kept its colours while the window waited.
+        if (longCopy)
+            QCOMPARE(banner, main.ui->Logo->grab().toImage());
         QTRY_VERIFY(!paints.seen.isEmpty() && paints.seen.last() == std::pair(true, true));
         if (!longCopy)
             QCOMPARE(paints.seen.count(std::pair(false, true)), 0);
