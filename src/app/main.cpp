@@ -22,8 +22,8 @@ int main(int argc, char* argv[]) {
     // Fusion paints the choice boxes' own background colours on every platform.
     QApplication::setStyle(QStringLiteral("Fusion"));
     // The style keeps each painted control state as a picture: about 2.5 MB for this one fixed
-    // window, painted in few states. A small cache still keeps the little pictures it reuses.
-    QPixmapCache::setCacheLimit(256);
+    // window, which is painted in few states. Painting them afresh costs no measurable time.
+    QPixmapCache::setCacheLimit(0);
     // Closing the main window ends the program, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
 
