@@ -23,20 +23,34 @@ void paintLabel(QLabel* label, const QColor& text, const QColor& background) {
 
 } // namespace
 
-TFwarning::TFwarning(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TFwarning>()) {
-    ui->setupUi(this);
+TFwarning::TFwarning(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Window);
+}
+
+Ui::TFwarning* TFwarning::form() {
+    if (ui_)
+        return ui_.get();
+    ui_ = std::make_unique<Ui::TFwarning>();
+    ui_->setupUi(this);
     const QColor form = palette().color(QPalette::Window);
-    paintLabel(ui->lbl_info, Qt::red, form);
-    paintLabel(ui->lbl_info1, Qt::black, form);
+    paintLabel(ui_->lbl_info, Qt::red, form);
+    paintLabel(ui_->lbl_info1, Qt::black, form);
     // The system's active-border grey behind the four-line notice.
-    paintLabel(ui->lbl_info2, Qt::black, QColor(180, 180, 180));
-    connect(ui->Button1, &QPushButton::clicked, this, &TFwarning::Button1Click);
+    paintLabel(ui_->lbl_info2, Qt::black, QColor(180, 180, 180));
+    connect(ui_->Button1, &QPushButton::clicked, this, &TFwarning::Button1Click);
+    return ui_.get();
+}
+
+void TFwarning::setVisible(bool visible) {
+    if (visible)
+        form();
+    QWidget::setVisible(visible);
 }
 
 TFwarning::~TFwarning() = default;
 
 void TFwarning::showForCustomIcon() {
+    Ui::TFwarning* ui = form();
     ui->lbl_info1->hide();
     ui->lbl_info2->show();
     ui->lbl_info2->move(ui->lbl_info2->x(), 65);

@@ -5,6 +5,7 @@
 #include "support/startup.h"
 #include "ui_tabout.h"
 #include "ui_tmain.h"
+#include "windows/tfwarning.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -376,12 +377,13 @@ private slots:
                  QStringLiteral(" v.1.13.0.1 #1234"));
     }
 
-    void aboutWindowIsMadeOnFirstUse() {
+    void windowsMakeTheirControlsOnFirstUse() {
         GameFolder game;
         VeltramApplication app(hooksFor(game));
         waitUntilEditing(app);
         Tabout& about = app.aboutWindow();
         QVERIFY(about.findChildren<QWidget*>().isEmpty());
+        QVERIFY(app.warningWindow().findChildren<QWidget*>().isEmpty());
 
         QTest::mouseClick(app.mainWindow().ui->HelpButton, Qt::LeftButton);
         QVERIFY(about.isVisible());

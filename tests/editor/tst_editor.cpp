@@ -1156,7 +1156,7 @@ void TestEditor::xvmWarning() {
     if (!shown)
         return;
 
-    Ui::TFwarning& w = *editor.warning.ui;
+    Ui::TFwarning& w = *editor.warning.form();
     QVERIFY(!w.lbl_info1->isVisible());
     QVERIFY(w.lbl_info2->isVisible());
     QCOMPARE(w.lbl_info2->geometry(), QRect(35, 65, 300, 80));
