@@ -7,7 +7,8 @@
 // also the CPU time the process used, which load on the machine disturbs less.
 //
 //   veltram-bench-startup --game DIR --settings REL --editor EXE --floor EXE [--rounds N]
-//                         [--only editor|floor]
+//                         [--form EXE] [--only editor|floor]
+// --form adds a third program that gets the settings file as the floor does.
 // DIR is copied afresh for each run; REL is the settings file below it, which the floor gets
 // as its argument and which each run must rewrite.
 
@@ -55,6 +56,8 @@ struct Options {
     std::string settings;
     std::string editor;
     std::string floor;
+    // The main window's form alone, when given: a third program between the two.
+    std::string form;
     int rounds = 11;
     std::string only;
 };
@@ -79,6 +82,8 @@ Options parse(int argc, char** argv) {
             o.editor = value;
         else if (arg == "--floor")
             o.floor = value;
+        else if (arg == "--form")
+            o.form = value;
         else if (arg == "--rounds")
             o.rounds = std::max(1, std::atoi(value.c_str()));
         else if (arg == "--only")
@@ -88,10 +93,12 @@ Options parse(int argc, char** argv) {
     }
     if (o.game.empty() || o.settings.empty() || o.editor.empty() || o.floor.empty())
         die("usage: --game DIR --settings REL --editor EXE --floor EXE [--rounds N] "
-            "[--only editor|floor]");
+            "[--form EXE] [--only editor|floor]");
     // The programs start in another folder.
     o.editor = fs::absolute(o.editor).string();
     o.floor = fs::absolute(o.floor).string();
+    if (!o.form.empty())
+        o.form = fs::absolute(o.form).string();
     return o;
 }
 
@@ -297,6 +304,8 @@ int main(int argc, char** argv) {
         programs.pop_back();
     else if (options.only == "floor")
         programs.erase(programs.begin());
+    else if (!options.form.empty())
+        programs.push_back({"form alone", options.form, true, {}, {}, {}, {}});
 
     std::printf("display %s, %d rounds, load before: %s\n", displayName.c_str(), options.rounds,
                 loadAverage().c_str());
@@ -333,10 +342,14 @@ int main(int argc, char** argv) {
                     median(p.millis), *std::min_element(p.millis.begin(), p.millis.end()),
                     *std::max_element(p.millis.begin(), p.millis.end()), median(p.mapMillis),
                     median(p.cpuMillis), median(p.rssMiB));
-    if (programs.size() == 2)
-        std::printf("ratio (editor / floor): time %.2f, peak RSS %.2f (CPU time %.2f)\n",
-                    median(programs[0].millis) / median(programs[1].millis),
-                    median(programs[0].rssMiB) / median(programs[1].rssMiB),
-                    median(programs[0].cpuMillis) / median(programs[1].cpuMillis));
+    const auto ratio = [](const char* label, const Program& a, const Program& b) {
+        std::printf("ratio (%s): time %.2f, peak RSS %.2f (CPU time %.2f)\n", label,
+                    median(a.millis) / median(b.millis), median(a.rssMiB) / median(b.rssMiB),
+                    median(a.cpuMillis) / median(b.cpuMillis));
+    };
+    if (programs.size() >= 2)
+        ratio("editor / floor", programs[0], programs[1]);
+    if (programs.size() == 3)
+        ratio("form alone / floor", programs[2], programs[1]);
     return 0;
 }
