@@ -4,11 +4,14 @@
 wait_seconds="${wait_seconds:-30}"
 editor=""
 
+# xdotool with a bound: its --sync waits for an event that a window may never send.
+xdo() { timeout 20 xdotool "$@"; }
+
 # Every visible top-level window with its title, for a failure message.
 show_windows() {
     local id
-    for id in $(xdotool search --onlyvisible --name '.*' 2>/dev/null); do
-        echo "window $id: \"$(xdotool getwindowname "$id" 2>/dev/null || true)\""
+    for id in $(xdo search --onlyvisible --name '.*' 2>/dev/null); do
+        echo "window $id: \"$(xdo getwindowname "$id" 2>/dev/null || true)\""
     done
 }
 
@@ -36,7 +39,7 @@ fail() {
 window_named() {
     local id deadline=$(($(date +%s) + wait_seconds))
     while [ "$(date +%s)" -lt "$deadline" ]; do
-        id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)"
+        id="$(xdo search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)"
         [ -n "$id" ] && { echo "$id"; return 0; }
         [ -n "$editor" ] && ! kill -0 "$editor" 2>/dev/null && return 1
         sleep 0.1
@@ -44,12 +47,11 @@ window_named() {
     return 1
 }
 
-count_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
+count_named() { xdo search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
 
 # Xvfb has no window manager to activate a window: give it the keyboard directly.
 focus() {
-    xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1" 2>/dev/null ||
-        true
+    xdo windowactivate --sync "$1" 2>/dev/null || xdo windowfocus --sync "$1" 2>/dev/null || true
 }
 
 # Waits for the program to end; fails unless it ended with the given status.
@@ -71,11 +73,10 @@ click_save_and_close() {
     main_id="$(window_named '^Veltram Settings v6\.27$')" || fail "the main window never appeared"
     deadline=$(($(date +%s) + wait_seconds))
     while kill -0 "$editor" 2>/dev/null && [ "$(date +%s)" -lt "$deadline" ]; do
-        geometry="$(xdotool getwindowgeometry --shell "$main_id" 2>/dev/null)" || break
+        geometry="$(xdo getwindowgeometry --shell "$main_id" 2>/dev/null)" || break
         eval "$geometry"
         # --sync waits for a motion: leave the spot first, or a second try waits for nothing.
-        xdotool mousemove 0 0 mousemove --sync $((X + 438 + 90)) $((Y + 140 + 20)) click 1 ||
-            true
+        xdo mousemove 0 0 mousemove --sync $((X + 438 + 90)) $((Y + 140 + 20)) click 1 || true
         sleep 0.3
     done
 }
@@ -98,5 +99,5 @@ answer_one_error_box() {
     sleep 1
     [ "$(count_named '^Error$')" -eq 1 ] || fail "more than one error box $1"
     focus "$box_id"
-    xdotool key Return
+    xdo key Return
 }

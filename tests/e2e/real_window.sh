@@ -49,14 +49,14 @@ window_named '^Select your World of Tanks directory!$' >/dev/null || fail "no fo
 # Repaints while the dialog is open must not start the sequence again.
 main_id="$(window_named '^Veltram Settings v6\.27$')" || fail "no main window"
 for _ in 1 2 3; do
-    xdotool windowminimize --sync "$main_id" 2>/dev/null || true
-    xdotool windowmap --sync "$main_id" 2>/dev/null || true
+    xdo windowminimize --sync "$main_id" 2>/dev/null || true
+    xdo windowmap --sync "$main_id" 2>/dev/null || true
     sleep 0.3
 done
 [ "$(count_named '^Select your World of Tanks directory!$')" -eq 1 ] || fail "more than one folder dialog"
 dialog_id="$(window_named '^Select your World of Tanks directory!$')" || fail "the dialog went away"
 focus "$dialog_id"
-xdotool key Escape
+xdo key Escape
 window_named '^Error$' >/dev/null || fail "no error box after cancelling the dialog"
 [ "$(count_named '^Select your World of Tanks directory!$')" -eq 0 ] || fail "the dialog came back"
 answer_one_error_box "after cancelling the dialog"

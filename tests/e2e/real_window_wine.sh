@@ -21,9 +21,11 @@ unset QT_QPA_PLATFORM
 work="$(mktemp -d)"
 muicache='HKCU\Software\Classes\Local Settings\Software\Microsoft\Windows\Shell\MuiCache'
 entry=""
+# The registry tool, bounded like every other wait.
+reg() { timeout 120 "$wine_run" reg "$@" >/dev/null 2>&1; }
 cleanup() {
     stop_editor
-    [ -n "$entry" ] && "$wine_run" reg delete "$muicache" /v "$entry" /f >/dev/null 2>&1 || true
+    [ -n "$entry" ] && reg delete "$muicache" /v "$entry" /f || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -40,7 +42,7 @@ settings="$game/res_mods/1.13.0.1/scripts/client/gui/mods/VELTRAM/VELTRAM.xml"
 touch -d '2001-01-01 00:00' "$settings"
 # The shell records programs under their Windows path; Wine's drive Z: is the host's root.
 entry="Z:$(echo "$game" | tr / '\\')\\WorldOfTanks.exe"
-"$wine_run" reg add "$muicache" /v "$entry" /t REG_SZ /d "World of Tanks" /f >/dev/null 2>&1 ||
+reg add "$muicache" /v "$entry" /t REG_SZ /d "World of Tanks" /f ||
     fail "cannot write the MuiCache entry"
 
 (cd "$work/start" && exec "$wine_run" "$exe" 2>>"$work/editor.log") &
@@ -54,7 +56,7 @@ for file in "$demo"/res/audio_test/*; do
         fail "$(basename "$file") was not copied into res_mods"
 done
 [ -z "$(ls "$work/start")" ] || fail "the program wrote into the folder it was started from"
-"$wine_run" reg delete "$muicache" /v "$entry" /f >/dev/null 2>&1 || fail "cannot remove the MuiCache entry"
+reg delete "$muicache" /v "$entry" /f || fail "cannot remove the MuiCache entry"
 entry=""
 echo "ok: MuiCache, Cyrillic folder, res files copied, Save and Close"
 
@@ -72,7 +74,7 @@ grep -q 'SetTitle .*(L"Select your World of Tanks directory!")' "$work/editor.lo
 sleep 1
 [ "$(count_named "$dialog")" -eq 1 ] || fail "more than one folder dialog"
 focus "$dialog_id"
-xdotool key Escape
+xdo key Escape
 window_named '^Error$' >/dev/null || fail "no error box after cancelling the dialog"
 [ "$(count_named "$dialog")" -eq 0 ] || fail "the dialog came back"
 answer_one_error_box "after cancelling the dialog"

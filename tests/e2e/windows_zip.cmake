@@ -1,9 +1,10 @@
 # Makes the ZIP as scripts/package-windows does, unpacks it and checks that it holds everything
 # the program loads at run time and that the program in it starts with only its own DLLs. Run
-# with -DBUILD=<build folder> -DCPACK=<cpack> -DSCRATCH=<folder> [-DWINE=<wine>]; the unpacked
-# program stays in <folder>/unpacked for the real-window test.
+# with -DBUILD=<build folder> -DCPACK=<cpack> -DSCRATCH=<folder> -DVERSION=<version>
+# [-DWINE=<wine>]; the unpacked program stays in <folder>/unpacked for the real-window test.
 file(REMOVE_RECURSE "${SCRATCH}")
-execute_process(COMMAND "${CPACK}" -G ZIP -B "${SCRATCH}/package" --config "${BUILD}/CPackConfig.cmake"
+execute_process(COMMAND "${CPACK}" -G ZIP -B "${SCRATCH}/package"
+                        --config "${BUILD}/CPackConfig.cmake"
                 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 file(GLOB zip "${SCRATCH}/package/veltram-settings-*-windows-x64.zip")
 if(NOT status EQUAL 0 OR NOT zip)
@@ -35,8 +36,10 @@ if(WINE)
                             veltram-settings.exe --version
                     WORKING_DIRECTORY "${SCRATCH}/unpacked" TIMEOUT 300
                     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
-    if(NOT status EQUAL 0 OR NOT output MATCHES "^Veltram Settings [0-9]+\\.[0-9]+\r?\n$")
-        message(FATAL_ERROR "The program from the ZIP did not start (${status}):\n${output}${errors}")
+    string(REPLACE "." "\\." version "${VERSION}")
+    if(NOT status EQUAL 0 OR NOT output MATCHES "^Veltram Settings ${version}\r?\n$")
+        message(FATAL_ERROR
+                "The program from the ZIP did not start (${status}):\n${output}${errors}")
     endif()
 endif()
 message(STATUS "ZIP ${zip} unpacked and checked")
