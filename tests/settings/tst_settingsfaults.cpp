@@ -54,10 +54,10 @@ QStringList filesBeside(const GameFolder& game) {
         .entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
-// Makes a symbolic link to target; says why when this system cannot. On Windows QFile::link
-// makes a shell shortcut, which the file system does not follow, so the link is made directly:
-// Windows makes it only in developer mode or for an administrator, and Wine reports success
-// without making anything.
+// Makes a symbolic link to target; on Windows says why when the system cannot. On Windows
+// QFile::link makes a shell shortcut, which the file system does not follow, so the link is made
+// directly: Windows makes it only in developer mode or for an administrator, and Wine reports
+// success without making anything.
 std::optional<QString> makeSymbolicLink(const QString& target, const QString& link) {
 #ifdef Q_OS_WIN
 #ifndef SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE
@@ -75,7 +75,7 @@ std::optional<QString> makeSymbolicLink(const QString& target, const QString& li
                               "(Wine's does nothing)");
 #else
     if (!QFile::link(target, link))
-        return QStringLiteral("no symbolic link could be made");
+        qFatal("cannot make the symbolic link %s", qPrintable(link));
 #endif
     return std::nullopt;
 }
