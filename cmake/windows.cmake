@@ -60,6 +60,28 @@ function(veltram_windows_package)
     install(FILES $<TARGET_FILE:Qt6::QGifPlugin> $<TARGET_FILE:Qt6::QJpegPlugin>
             DESTINATION imageformats COMPONENT windows)
 
+    # Qt and the MinGW runtime come with their symbols, which the players never need: without
+    # them the ZIP is half as large.
+    set(_binaries $<TARGET_FILE_NAME:veltram-settings> $<TARGET_FILE_NAME:Qt6::Core>
+                  $<TARGET_FILE_NAME:Qt6::Gui> $<TARGET_FILE_NAME:Qt6::Widgets>
+                  platforms/$<TARGET_FILE_NAME:Qt6::QWindowsIntegrationPlugin>
+                  styles/$<TARGET_FILE_NAME:Qt6::QWindowsVistaStylePlugin>
+                  imageformats/$<TARGET_FILE_NAME:Qt6::QGifPlugin>
+                  imageformats/$<TARGET_FILE_NAME:Qt6::QJpegPlugin>)
+    foreach(_dll IN LISTS VELTRAM_MINGW_DLLS)
+        get_filename_component(_name "${_dll}" NAME)
+        list(APPEND _binaries ${_name})
+    endforeach()
+    install(CODE "
+        foreach(_binary ${_binaries})
+            set(_path \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${_binary}\")
+            execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${_path}\"
+                            RESULT_VARIABLE _status)
+            if(NOT _status EQUAL 0)
+                message(FATAL_ERROR \"Cannot strip \${_path}\")
+            endif()
+        endforeach()" COMPONENT windows)
+
     set(CPACK_GENERATOR ZIP)
     set(CPACK_PACKAGE_NAME "veltram-settings")
     set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")

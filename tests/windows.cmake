@@ -1,11 +1,22 @@
-# Windows only: the real registry, and the real program in a real window under Wine.
+# Windows only: the real registry, the ZIP, and the real program in a real window under Wine.
 veltram_add_test(tst_windowsregistry game/tst_windowsregistry.cpp LIBS veltram_core)
+
+# The ZIP: everything the program loads, and under Wine the program in it starts.
+set(_zip_scratch ${CMAKE_CURRENT_BINARY_DIR}/windows_zip_scratch)
+add_test(NAME windows_zip
+    COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DCPACK=${CMAKE_CPACK_COMMAND}
+            -DSCRATCH=${_zip_scratch} -DVERSION=${PROJECT_VERSION} -DWINE=${VELTRAM_WINE}
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/e2e/windows_zip.cmake)
+set_tests_properties(windows_zip PROPERTIES FIXTURES_SETUP windows_zip)
 
 if(VELTRAM_WINE)
     find_program(XDOTOOL xdotool REQUIRED)
+    # The program as the ZIP holds it, so that its DLLs and plugins are found as on a player's
+    # machine.
     add_test(NAME e2e_real_window_wine
-        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/real_window_wine.sh ${CMAKE_BINARY_DIR}/wine-run
-                $<TARGET_FILE:veltram-settings> ${CMAKE_SOURCE_DIR}/demo/game)
+        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/real_window_wine.sh
+                ${CMAKE_BINARY_DIR}/wine-run ${_zip_scratch}/unpacked/veltram-settings.exe ${CMAKE_SOURCE_DIR}/demo/game)
+    set_tests_properties(e2e_real_window_wine PROPERTIES FIXTURES_REQUIRED windows_zip)
     # Both write the shell's MuiCache key of the one Wine prefix.
     set_tests_properties(tst_windowsregistry e2e_real_window_wine
                          PROPERTIES RESOURCE_LOCK wine_muicache)
@@ -14,9 +25,3 @@ if(VELTRAM_WINE)
     get_property(_tests DIRECTORY PROPERTY TESTS)
     set_tests_properties(${_tests} PROPERTIES TIMEOUT 600)
 endif()
-
-# The folder that the ZIP holds: the program and every DLL and plugin it loads.
-add_test(NAME windows_folder
-    COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR}
-            -DSCRATCH=${CMAKE_CURRENT_BINARY_DIR}/windows_folder_scratch
-            -P ${CMAKE_CURRENT_SOURCE_DIR}/e2e/windows_folder.cmake)

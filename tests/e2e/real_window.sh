@@ -16,43 +16,19 @@ if [ -z "${INSIDE_XVFB:-}" ]; then
 fi
 
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+trap 'stop_editor; rm -rf "$work"' EXIT
 unset QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-fail() {
-    echo "FAIL: $*" >&2
-    [ -s "$work/editor.log" ] && sed 's/^/editor: /' "$work/editor.log" >&2
-    exit 1
-}
+wait_seconds=30
+source "$(dirname "$0")/common.sh"
 
-# Waits for a top-level window whose title matches; prints its id.
-window_named() {
-    local id
-    for _ in $(seq 1 300); do
-        id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)"
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
-
-count_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
-
-# Waits a few seconds for the editor to end; fails unless it ended with the given status.
-expect_exit() {
-    local wanted="$1" why="$2" status=0
-    for _ in $(seq 1 50); do
-        kill -0 "$editor" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$editor" 2>/dev/null; then
-        kill "$editor"
-        fail "the editor did not end $why"
-    fi
-    wait "$editor" || status=$?
-    [ "$status" -eq "$wanted" ] || fail "the editor exited with $status $why, not $wanted"
+# Clicks "Save and Close", then checks that the program ended with 0 and rewrote the file.
+save_and_close() {
+    click_save_and_close
+    expect_exit 0 "after clicks on Save and Close"
+    expect_saved "$1"
 }
 
 # --- 1. start-up, Save and Close ------------------------------------------------------------
@@ -61,38 +37,6 @@ settings="$work/game/res_mods/1.13.0.1/scripts/client/gui/mods/VELTRAM/VELTRAM.x
 touch -d '2001-01-01 00:00' "$settings"
 (cd "$work/game" && exec "$exe" 2>>"$work/editor.log") &
 editor=$!
-
-# Clicks "Save and Close" until the click lands, then checks that the program ended with 0 and
-# that the settings file was rewritten whole.
-save_and_close() {
-    local settings="$1" main_id
-    main_id="$(window_named '^Veltram Settings v6\.27$')" || fail "the main window never appeared"
-    # The window takes no input until start-up has finished: click until the click lands.
-    for _ in $(seq 1 100); do
-        kill -0 "$editor" 2>/dev/null || break
-        eval "$(xdotool getwindowgeometry --shell "$main_id")"
-        # --sync waits for a motion: leave the spot first, or a second try waits for nothing.
-        xdotool mousemove 0 0 mousemove --sync $((X + 438 + 90)) $((Y + 140 + 20)) click 1 || true
-        sleep 0.2
-    done
-    expect_exit 0 "after clicks on Save and Close"
-    [ "$(stat -c %Y "$settings")" -gt "$(date -d '2001-01-02' +%s)" ] ||
-        fail "the settings file was not rewritten"
-    head -c 38 "$settings" | grep -q '^<?xml version="1.0" encoding="UTF-8"?>' ||
-        fail "the saved file does not start with the UTF-8 declaration"
-    grep -q '<veltram_music_hangar>True</veltram_music_hangar>' "$settings" ||
-        fail "the saved file lost a setting"
-}
-
-# Answers the one error box with Return; fails unless exactly one is shown.
-answer_one_error_box() {
-    local box_id
-    box_id="$(window_named '^Error$')" || fail "no error box $1"
-    sleep 0.5
-    [ "$(count_named '^Error$')" -eq 1 ] || fail "more than one error box $1"
-    xdotool windowactivate --sync "$box_id" 2>/dev/null || true
-    xdotool key Return
-}
 
 save_and_close "$settings"
 echo "ok: start-up, enabled window, Save and Close"
@@ -105,14 +49,14 @@ window_named '^Select your World of Tanks directory!$' >/dev/null || fail "no fo
 # Repaints while the dialog is open must not start the sequence again.
 main_id="$(window_named '^Veltram Settings v6\.27$')" || fail "no main window"
 for _ in 1 2 3; do
-    xdotool windowminimize --sync "$main_id" 2>/dev/null || true
-    xdotool windowmap --sync "$main_id" 2>/dev/null || true
+    xdo windowminimize --sync "$main_id" 2>/dev/null || true
+    xdo windowmap --sync "$main_id" 2>/dev/null || true
     sleep 0.3
 done
 [ "$(count_named '^Select your World of Tanks directory!$')" -eq 1 ] || fail "more than one folder dialog"
 dialog_id="$(window_named '^Select your World of Tanks directory!$')" || fail "the dialog went away"
-xdotool windowactivate --sync "$dialog_id" 2>/dev/null || true
-xdotool key Escape
+focus "$dialog_id"
+xdo key Escape
 window_named '^Error$' >/dev/null || fail "no error box after cancelling the dialog"
 [ "$(count_named '^Select your World of Tanks directory!$')" -eq 0 ] || fail "the dialog came back"
 answer_one_error_box "after cancelling the dialog"

@@ -11,6 +11,11 @@
 #include <QStringConverter>
 #include <QTest>
 #include <QThread>
+#include <optional>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 using namespace veltram;
 
@@ -47,6 +52,32 @@ QByteArray inUtf16(QStringConverter::Encoding encoding) {
 QStringList filesBeside(const GameFolder& game) {
     return QDir(QFileInfo(game.settingsFile()).path())
         .entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// Makes a symbolic link to target; on Windows says why when the system cannot. On Windows
+// QFile::link makes a shell shortcut, which the file system does not follow, so the link is made
+// directly: Windows makes it only in developer mode or for an administrator, and Wine reports
+// success without making anything.
+std::optional<QString> makeSymbolicLink(const QString& target, const QString& link) {
+#ifdef Q_OS_WIN
+#ifndef SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE
+#define SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE 0x2
+#endif
+    const std::wstring from = QDir::toNativeSeparators(link).toStdWString();
+    const std::wstring to = QDir::toNativeSeparators(target).toStdWString();
+    if (!CreateSymbolicLinkW(from.c_str(), to.c_str(),
+                             SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE))
+        return QStringLiteral("Windows makes symbolic links only in developer mode or for an "
+                              "administrator (error %1)")
+            .arg(GetLastError());
+    if (!QFileInfo(link).isSymbolicLink())
+        return QStringLiteral("CreateSymbolicLinkW reported a link made, but there is none "
+                              "(Wine's does nothing)");
+#else
+    if (!QFile::link(target, link))
+        qFatal("cannot make the symbolic link %s", qPrintable(link));
+#endif
+    return std::nullopt;
 }
 
 } // namespace
@@ -136,7 +167,8 @@ private slots:
         if (special == "symlink") {
             game.write("elsewhere/VELTRAM.xml", content);
             game.remove(GameFolder::settingsPath());
-            QVERIFY(QFile::link(target, game.settingsFile()));
+            if (const std::optional<QString> why = makeSymbolicLink(target, game.settingsFile()))
+                QSKIP(qPrintable(*why));
         } else {
             game.write(GameFolder::settingsPath(), content);
         }
@@ -210,7 +242,8 @@ private slots:
         if (kind == "read-only link") {
             target = game.gameDir() + "elsewhere.xml";
             QVERIFY(QFile::rename(file, target));
-            QVERIFY(QFile::link(target, file));
+            if (const std::optional<QString> why = makeSymbolicLink(target, file))
+                QSKIP(qPrintable(*why));
         }
         if (kind == "folder") {
             target = file + ".away";
@@ -282,8 +315,11 @@ private slots:
                                                 .arg(seed)
                                                 .arg(now.size())));
             ++seen[which];
-            // A kill between linking the new file and renaming it may leave it under a
-            // temporary name; never under the settings file's.
+            // A kill between writing the new file and renaming it may leave it under a
+            // temporary name, never under the settings file's: on Linux only between linking
+            // the unnamed file and the rename, on Windows whenever the write is under way. The
+            // program leaves such files alone, since a name like "VELTRAM.xml.backup" cannot
+            // be told from one; they are counted here.
             for (const QString& name : filesBeside(game)) {
                 if (name != "VELTRAM.xml") {
                     ++strays;

@@ -1,0 +1,103 @@
+# Helpers shared by the real-window tests; sourced after $work is made. The caller starts the
+# program in the background and keeps its process id in $editor. Every wait ends after
+# $wait_seconds (a Windows program under Wine starts far more slowly than a Linux one).
+wait_seconds="${wait_seconds:-30}"
+editor=""
+
+# xdotool with a bound: its --sync waits for an event that a window may never send.
+xdo() { timeout 20 xdotool "$@"; }
+
+# Every visible top-level window with its title, for a failure message.
+show_windows() {
+    local id
+    for id in $(xdo search --onlyvisible --name '.*' 2>/dev/null); do
+        echo "window $id: \"$(xdo getwindowname "$id" 2>/dev/null || true)\""
+    done
+}
+
+# Ends the program if it still runs: it would otherwise keep the test's output open, and CTest
+# would wait for it until its own timeout.
+stop_editor() {
+    if [ -n "$editor" ] && kill -0 "$editor" 2>/dev/null; then
+        kill "$editor" 2>/dev/null || true
+        wait "$editor" 2>/dev/null || true
+    fi
+    editor=""
+}
+
+fail() {
+    echo "FAIL: $*" >&2
+    echo "visible windows:" >&2
+    show_windows | sed 's/^/  /' >&2
+    stop_editor
+    [ -s "$work/editor.log" ] && sed 's/^/editor: /' "$work/editor.log" >&2
+    exit 1
+}
+
+# Waits for a visible top-level window whose title matches; prints its id. Gives up early when
+# the program has ended.
+window_named() {
+    local id deadline=$(($(date +%s) + wait_seconds))
+    while [ "$(date +%s)" -lt "$deadline" ]; do
+        id="$(xdo search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)"
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        [ -n "$editor" ] && ! kill -0 "$editor" 2>/dev/null && return 1
+        sleep 0.1
+    done
+    return 1
+}
+
+count_named() { xdo search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
+
+# Xvfb has no window manager to activate a window: give it the keyboard directly.
+focus() {
+    xdo windowactivate --sync "$1" 2>/dev/null || xdo windowfocus --sync "$1" 2>/dev/null || true
+}
+
+# Waits for the program to end; fails unless it ended with the given status.
+expect_exit() {
+    local wanted="$1" why="$2" status=0 deadline=$(($(date +%s) + wait_seconds))
+    while kill -0 "$editor" 2>/dev/null && [ "$(date +%s)" -lt "$deadline" ]; do
+        sleep 0.1
+    done
+    kill -0 "$editor" 2>/dev/null && fail "the editor did not end $why"
+    wait "$editor" || status=$?
+    editor=""
+    [ "$status" -eq "$wanted" ] || fail "the editor exited with $status $why, not $wanted"
+}
+
+# Clicks "Save and Close" in the main window until the program ends: the window takes no input
+# until start-up has finished, so a click may have to be repeated.
+click_save_and_close() {
+    local main_id geometry X Y WIDTH HEIGHT SCREEN WINDOW deadline
+    main_id="$(window_named '^Veltram Settings v6\.27$')" || fail "the main window never appeared"
+    deadline=$(($(date +%s) + wait_seconds))
+    while kill -0 "$editor" 2>/dev/null && [ "$(date +%s)" -lt "$deadline" ]; do
+        geometry="$(xdo getwindowgeometry --shell "$main_id" 2>/dev/null)" || break
+        eval "$geometry"
+        # --sync waits for a motion: leave the spot first, or a second try waits for nothing.
+        xdo mousemove 0 0 mousemove --sync $((X + 438 + 90)) $((Y + 140 + 20)) click 1 || true
+        sleep 0.3
+    done
+}
+
+# Checks that the settings file was rewritten whole after "Save and Close".
+expect_saved() {
+    local settings="$1"
+    [ "$(stat -c %Y "$settings")" -gt "$(date -d '2001-01-02' +%s)" ] ||
+        fail "the settings file was not rewritten"
+    head -c 38 "$settings" | grep -q '^<?xml version="1.0" encoding="UTF-8"?>' ||
+        fail "the saved file does not start with the UTF-8 declaration"
+    grep -q '<veltram_music_hangar>True</veltram_music_hangar>' "$settings" ||
+        fail "the saved file lost a setting"
+}
+
+# Answers the one error box with Return; fails unless exactly one is shown.
+answer_one_error_box() {
+    local box_id
+    box_id="$(window_named '^Error$')" || fail "no error box $1"
+    sleep 1
+    [ "$(count_named '^Error$')" -eq 1 ] || fail "more than one error box $1"
+    focus "$box_id"
+    xdo key Return
+}
