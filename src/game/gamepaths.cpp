@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -40,6 +41,25 @@ public:
         RegCloseKey(key);
         return names;
     }
+
+    std::optional<QString> stringValue(RegistryHive hive, const QString& keyPath,
+                                       const QString& name) const override {
+        QString subKey = keyPath;
+        if (subKey.startsWith(QLatin1Char('\\')))
+            subKey.remove(0, 1);
+        const HKEY root =
+            hive == RegistryHive::LocalMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
+        // A path is short; a longer text is no path.
+        std::wstring buffer(32768, L'\0');
+        DWORD bytes = static_cast<DWORD>(buffer.size() * sizeof(wchar_t));
+        if (RegGetValueW(root, reinterpret_cast<LPCWSTR>(subKey.utf16()),
+                         reinterpret_cast<LPCWSTR>(name.utf16()), RRF_RT_REG_SZ, nullptr,
+                         buffer.data(), &bytes) != ERROR_SUCCESS)
+            return std::nullopt;
+        // The count includes the closing NUL.
+        const qsizetype length = qsizetype(bytes / sizeof(wchar_t));
+        return QString::fromWCharArray(buffer.data(), length > 0 ? length - 1 : 0);
+    }
 };
 #else
 class NoRegistry final : public Registry {
@@ -52,7 +72,12 @@ bool isNameDelimiter(QChar c) {
     return c == QLatin1Char('\\') || c == QLatin1Char('/') || c == QLatin1Char(':');
 }
 
-// Only A to Z are lowered: a locale-aware lowering could make other names match.
+} // namespace
+
+std::optional<QString> Registry::stringValue(RegistryHive, const QString&, const QString&) const {
+    return std::nullopt;
+}
+
 QString asciiLower(const QString& text) {
     QString lowered = text;
     for (QChar& c : lowered) {
@@ -62,7 +87,27 @@ QString asciiLower(const QString& text) {
     return lowered;
 }
 
-} // namespace
+QString gameFile(const QString& folder, const QString& name) {
+    const QString exact = folder + name;
+    if (QFileInfo::exists(exact))
+        return exact;
+    // Linux keeps the case of names; the game's own files are named as on Windows, where
+    // "WorldOfTanks.exe" and "worldoftanks.exe" are one file.
+    const QString wanted = asciiLower(name);
+    QStringList entries =
+        QDir(folder.isEmpty() ? QStringLiteral(".") : folder)
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    std::sort(entries.begin(), entries.end());
+    for (const QString& entry : entries) {
+        if (entry.size() == name.size() && asciiLower(entry) == wanted)
+            return folder + entry;
+    }
+    return {};
+}
+
+bool holdsGameProgram(const QString& folder) {
+    return !gameFile(folder, GameExe).isEmpty();
+}
 
 const Registry& systemRegistry() {
 #ifdef _WIN32
@@ -85,7 +130,7 @@ QString gameFolderFromMuiCache(const QStringList& valueNames) {
 }
 
 bool FindGameDir(GamePaths& paths, const Registry& registry, const FolderQuestion& askFolder) {
-    if (QFileInfo::exists(GameExe)) {
+    if (holdsGameProgram(QString())) {
         paths.GameDir.clear();
     } else {
         const std::optional<QStringList> names = registry.valueNames(MuiCacheKey);
@@ -96,7 +141,7 @@ bool FindGameDir(GamePaths& paths, const Registry& registry, const FolderQuestio
                 paths.GameDir = chosen + QLatin1Char('/');
         }
     }
-    return QFileInfo::exists(paths.GameDir + GameExe);
+    return holdsGameProgram(paths.GameDir);
 }
 
 bool UseGameDir(GamePaths& paths, const QString& folder) {
@@ -105,12 +150,12 @@ bool UseGameDir(GamePaths& paths, const QString& folder) {
     if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')) &&
         !folder.endsWith(QDir::separator()))
         paths.GameDir += QLatin1Char('/');
-    return QFileInfo::exists(paths.GameDir + GameExe);
+    return holdsGameProgram(paths.GameDir);
 }
 
 bool ReadResModsDir(GamePaths& paths) {
-    const std::optional<QByteArray> bytes =
-        readFileBytes(paths.GameDir + QStringLiteral("paths.xml"));
+    const QString file = gameFile(paths.GameDir, QStringLiteral("paths.xml"));
+    const std::optional<QByteArray> bytes = file.isEmpty() ? std::nullopt : readFileBytes(file);
     const std::optional<QString> resModsDir = bytes ? resModsDirFromPathsXml(*bytes) : std::nullopt;
     if (!resModsDir)
         return false;
@@ -137,8 +182,8 @@ void BuildSettingsPath(GamePaths& paths) {
 }
 
 QString ReadClientVersion(const GamePaths& paths) {
-    const std::optional<QByteArray> bytes =
-        readFileBytes(paths.GameDir + QStringLiteral("version.xml"));
+    const QString file = gameFile(paths.GameDir, QStringLiteral("version.xml"));
+    const std::optional<QByteArray> bytes = file.isEmpty() ? std::nullopt : readFileBytes(file);
     return bytes ? clientVersionFromVersionXml(*bytes) : QString();
 }
 

@@ -21,12 +21,18 @@ struct GamePaths {
     QString resMods(const QString& relative) const { return GameDir + ResModsDir + relative; }
 };
 
-// Read-only access to the value names of one registry key below the current user's hive.
+enum class RegistryHive { CurrentUser, LocalMachine };
+
+// Read-only access to the registry.
 class Registry {
 public:
     virtual ~Registry() = default;
-    // The value names in enumeration order; nothing when the key cannot be opened.
+    // The value names of a key below the current user's hive, in enumeration order; nothing
+    // when the key cannot be opened.
     virtual std::optional<QStringList> valueNames(const QString& keyPath) const = 0;
+    // The text of a string value; nothing when the key or the value is missing or no text.
+    virtual std::optional<QString> stringValue(RegistryHive hive, const QString& keyPath,
+                                               const QString& name) const;
 };
 
 // The real registry on Windows; elsewhere a registry whose keys never open.
@@ -38,6 +44,17 @@ inline const QString MuiCacheKey =
 
 // The folder part of the first MuiCache value name that names the game's executable.
 QString gameFolderFromMuiCache(const QStringList& valueNames);
+
+// Lowers A to Z only: a locale-aware lowering could make other names match.
+QString asciiLower(const QString& text);
+
+// The path of the game's own file name in folder (empty for the current folder, else ending in
+// a delimiter) as Windows finds it: the exact name, else one that differs only in the case of
+// A to Z, the first in code-point order. Empty when there is none.
+QString gameFile(const QString& folder, const QString& name);
+
+// True when folder holds "worldoftanks.exe", in any case of its letters.
+bool holdsGameProgram(const QString& folder);
 
 // Asks the player for the game folder; a null string when they cancel.
 using FolderQuestion = std::function<QString()>;

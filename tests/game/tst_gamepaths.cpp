@@ -183,6 +183,66 @@ private slots:
         }
     }
 
+    // Linux keeps the case of names, but today's clients name their program
+    // "WorldOfTanks.exe": the game's own files are found in any case of A to Z, by every route.
+    void caseOfGameFiles_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QStringList>("files"); // name=content; the fixture's own are removed
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<QString>("resMods");
+        QTest::addColumn<QString>("version");
+        const QString paths1 = "<r><Paths><Path>./res_mods/1</Path></Paths></r>";
+        const QString paths2 = "<r><Paths><Path>./res_mods/2</Path></Paths></r>";
+        const QStringList today{"WorldOfTanks.exe=MZ", "Paths.xml=" + paths1,
+                                "VERSION.xml=<v><version>v.1.22</version></v>"};
+        for (const char* route : {"current folder", "named", "dialog", "registry"})
+            QTest::newRow(route) << route << today << true << "res_mods/1/"
+                                 << "v.1.22";
+        QTest::newRow("the exact name wins")
+            << "named"
+            << QStringList{"WORLDOFTANKS.EXE=MZ", "PATHS.XML=" + paths2, "paths.xml=" + paths1}
+            << true << "res_mods/1/"
+            << "";
+        QTest::newRow("only A to Z differ in case")
+            << "named" << QStringList{QString::fromUtf8("worldoftan\u212A.exe=MZ")} << false << ""
+            << "";
+        QTest::newRow("a longer name is another file")
+            << "current folder" << QStringList{"WorldOfTanks.exe.bak=MZ"} << false << ""
+            << "";
+    }
+    void caseOfGameFiles() {
+        QFETCH(QString, route);
+        QFETCH(QStringList, files);
+        QFETCH(bool, found);
+        QFETCH(QString, resMods);
+        QFETCH(QString, version);
+        GameFolder game;
+        for (const char* own : {"worldoftanks.exe", "paths.xml", "version.xml"})
+            game.remove(QLatin1String(own));
+        for (const QString& file : files) {
+            const qsizetype equals = file.indexOf('=');
+            game.write(file.left(equals), file.mid(equals + 1).toUtf8());
+        }
+        const QString folder = QDir(game.gameDir()).absolutePath();
+        QTemporaryDir empty;
+        CurrentFolder cwd(route == "current folder" ? folder : empty.path());
+        FakeRegistry registry;
+        if (route == "registry")
+            registry.names = QStringList{folder + "/WorldOfTanks.exe"};
+        GamePaths paths;
+        const bool ok =
+            route == "named" ? UseGameDir(paths, folder) : FindGameDir(paths, registry, [&] {
+                return route == "dialog" ? folder : QString();
+            });
+        QCOMPARE(ok, found);
+        if (!found)
+            return;
+        QCOMPARE(paths.GameDir, route == "current folder" ? QString() : folder + "/");
+        QVERIFY(ReadResModsDir(paths));
+        QCOMPARE(paths.ResModsDir, resMods);
+        QCOMPARE(ReadClientVersion(paths), version);
+    }
+
     void readResModsDir_data() {
         QTest::addColumn<QByteArray>("xml");
         QTest::addColumn<bool>("ok");

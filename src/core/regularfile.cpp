@@ -1,0 +1,85 @@
+#include "core/regularfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace veltram {
+
+#ifdef Q_OS_UNIX
+
+int openRegularFile(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    // The look before the open keeps devices from being opened at all, since opening some of
+    // them has effects of its own.
+    if (::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return -1;
+    // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || flags < 0 ||
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes) {
+    const int fd = openRegularFile(path);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat status {};
+    std::optional<QByteArray> result;
+    if (::fstat(fd, &status) == 0 && status.st_size <= maxBytes) {
+        // One byte more than allowed tells a file that grew after the look.
+        QByteArray bytes(maxBytes + 1, Qt::Uninitialized);
+        qint64 filled = 0;
+        bool failed = false;
+        while (filled < bytes.size()) {
+            const ssize_t got =
+                ::read(fd, bytes.data() + filled, static_cast<std::size_t>(bytes.size() - filled));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                failed = true;
+            if (got <= 0)
+                break;
+            filled += got;
+        }
+        if (!failed && filled <= maxBytes) {
+            bytes.truncate(filled);
+            result = std::move(bytes);
+        }
+    }
+    ::close(fd);
+    return result;
+}
+
+#else
+
+std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes) {
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > maxBytes)
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.isSequential())
+        return std::nullopt;
+    QByteArray bytes = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > maxBytes)
+        return std::nullopt;
+    return bytes;
+}
+
+#endif
+
+} // namespace veltram

@@ -1,0 +1,372 @@
+#include "game/installations.h"
+
+#include "core/regularfile.h"
+#include "game/keyvalues.h"
+#include "xml/xmlfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <cstring>
+#include <functional>
+#include <tuple>
+
+namespace veltram {
+
+namespace {
+
+// Real files of one path are a few hundred bytes, the others some kilobytes.
+constexpr qint64 MaxPathFile = 64 * 1024;
+constexpr qint64 MaxDataFile = 4 * 1024 * 1024;
+// No listing and no file is followed further than this.
+constexpr int MaxEntries = 1024;
+
+const QString SteamAppId = QStringLiteral("1407200");
+const QString DefaultInstallDir = QStringLiteral("World of Tanks");
+const QStringList GameCentreFolders{QStringLiteral("Wargaming.net/GameCenter"),
+                                    QStringLiteral("Wargaming.net/GameCenter for Steam"),
+                                    QStringLiteral("360 Wargaming/GameCenter")};
+
+// Turns a path read from a launcher's file into a path of this system; empty when it names
+// nothing here.
+using PathMapper = std::function<QString(const QString&)>;
+
+// A path of this system as it stands. A network path is not followed: reaching it would make
+// a connection to whatever server a file names.
+QString localPath(const QString& path) {
+    const QString local = QDir::fromNativeSeparators(path);
+    if (local.startsWith(QLatin1String("//")) || !QDir::isAbsolutePath(local))
+        return {};
+    return QDir::cleanPath(local);
+}
+
+bool isAsciiLetter(QChar c) {
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+           (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+}
+
+// A Windows path inside a Wine prefix: through the prefix's link for its drive, or drive_c
+// for C: when that link is missing. Wine finds names without case, so each part is too.
+QString pathInPrefix(const QString& prefix, const QString& windowsPath) {
+    QString path = windowsPath;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (path.startsWith(QLatin1String("//?/")))
+        path.remove(0, 4);
+    if (path.size() < 2 || !isAsciiLetter(path.at(0)) || path.at(1) != QLatin1Char(':') ||
+        (path.size() > 2 && path.at(2) != QLatin1Char('/')))
+        return {};
+    const QString drive = asciiLower(path.left(1));
+    QString result = prefix + QStringLiteral("/dosdevices/") + drive + QLatin1Char(':');
+    if (!QFileInfo::exists(result)) {
+        if (drive != QLatin1String("c"))
+            return {};
+        result = prefix + QStringLiteral("/drive_c");
+    }
+    const QString parts = QDir::cleanPath(QLatin1Char('/') + path.mid(2));
+    for (const QString& part : parts.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        const QString found = gameFile(result + QLatin1Char('/'), part);
+        result = found.isEmpty() ? result + QLatin1Char('/') + part : found;
+    }
+    return result;
+}
+
+bool isPlainFolderName(const QString& name) {
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
+           !name.contains(QLatin1Char(':')) && !name.contains(QChar());
+}
+
+// The entries of a folder by name, at most MaxEntries of them.
+QStringList listed(const QString& folder, QDir::Filters filters) {
+    QStringList names = QDir(folder).entryList(filters | QDir::NoDotAndDotDot, QDir::Name);
+    if (names.size() > MaxEntries)
+        names.resize(MaxEntries);
+    return names;
+}
+
+// The game folders found so far, each checked on disk once.
+class Found {
+public:
+    void add(const QString& path) {
+        if (path.isEmpty() || checked_ >= MaxEntries)
+            return;
+        const QFileInfo info(path);
+        const QString folder = info.isDir() ? info.canonicalFilePath() : QString();
+        if (folder.isEmpty() || seen_.contains(folder))
+            return;
+        ++checked_;
+        seen_.insert(folder);
+        const QString inside = folder + QLatin1Char('/');
+        if (holdsGameProgram(inside) && !gameFile(inside, QStringLiteral("paths.xml")).isEmpty())
+            folders_ << folder;
+    }
+    const QStringList& folders() const { return folders_; }
+
+private:
+    QStringList folders_;
+    QSet<QString> seen_;
+    int checked_ = 0;
+};
+
+// Folders that are the same folder are kept once, the first by its own name.
+QStringList existingOnce(const QStringList& folders) {
+    QStringList kept;
+    QSet<QString> seen;
+    for (const QString& folder : folders) {
+        const QString canonical = QFileInfo(folder).canonicalFilePath();
+        if (!canonical.isEmpty() && QFileInfo(canonical).isDir() && !seen.contains(canonical)) {
+            seen.insert(canonical);
+            kept << folder;
+        }
+    }
+    return kept;
+}
+
+void readGameCentre(const QString& programData, const PathMapper& toLocal, Found& found) {
+    for (const QString& name : GameCentreFolders) {
+        const QString base = programData + QLatin1Char('/') + name;
+        if (const std::optional<QByteArray> pathFile =
+                readRegularFile(base + QStringLiteral("/data/wgc_path.dat"), MaxPathFile)) {
+            const QString centre = toLocal(firstLine(*pathFile));
+            const std::optional<QByteArray> preferences =
+                centre.isEmpty()
+                    ? std::nullopt
+                    : readRegularFile(centre + QStringLiteral("/preferences.xml"), MaxDataFile);
+            if (preferences) {
+                for (const QString& client : clientPathsFromPreferences(*preferences))
+                    found.add(toLocal(client));
+            }
+        }
+        const QString apps = base + QStringLiteral("/apps/");
+        for (const QString& app : listed(apps, QDir::Dirs)) {
+            const QString folder = apps + app + QLatin1Char('/');
+            for (const QString& file : listed(folder, QDir::Files | QDir::Hidden)) {
+                if (!asciiLower(file).startsWith(QLatin1String("wot.")))
+                    continue;
+                if (const std::optional<QByteArray> bytes =
+                        readRegularFile(folder + file, MaxPathFile))
+                    found.add(toLocal(firstLine(*bytes)));
+            }
+        }
+    }
+}
+
+struct LibraryOnDisk {
+    QString path;
+    std::optional<bool> holdsGame;
+};
+
+std::vector<LibraryOnDisk> steamLibraries(const QStringList& steamFolders) {
+    std::vector<LibraryOnDisk> libraries;
+    QSet<QString> seen;
+    const auto add = [&](const QString& path, std::optional<bool> holdsGame) {
+        const QString canonical = QFileInfo(path).canonicalFilePath();
+        if (canonical.isEmpty() || seen.contains(canonical) ||
+            libraries.size() >= std::size_t(MaxEntries))
+            return;
+        seen.insert(canonical);
+        libraries.push_back({path, holdsGame});
+    };
+    for (const QString& steam : steamFolders) {
+        if (const std::optional<QByteArray> bytes = readRegularFile(
+                steam + QStringLiteral("/steamapps/libraryfolders.vdf"), MaxDataFile)) {
+            if (const auto listedLibraries = steamLibrariesFromVdf(*bytes)) {
+                for (const SteamLibrary& library : *listedLibraries)
+                    add(localPath(library.path), library.holdsGame);
+            }
+        }
+        // The old form leaves Steam's own folder out.
+        add(steam, std::nullopt);
+    }
+    return libraries;
+}
+
+void readSteamLibrary(const LibraryOnDisk& library, Found& found) {
+    if (library.holdsGame == false)
+        return;
+    const QString steamapps = library.path + QStringLiteral("/steamapps/");
+    const std::optional<QByteArray> manifest = readRegularFile(
+        steamapps + QStringLiteral("appmanifest_") + SteamAppId + QStringLiteral(".acf"),
+        MaxDataFile);
+    if (!library.holdsGame && !manifest)
+        return;
+    const QString installDir =
+        (manifest ? installDirFromManifest(*manifest) : std::nullopt).value_or(DefaultInstallDir);
+    // The name is outside input: it may only name a folder inside "common".
+    if (isPlainFolderName(installDir))
+        found.add(steamapps + QStringLiteral("common/") + installDir);
+}
+
+QStringList winePrefixes(const QString& home, const std::vector<LibraryOnDisk>& libraries) {
+    QStringList prefixes;
+    if (home.isEmpty())
+        return prefixes;
+    prefixes << home + QStringLiteral("/.wine");
+    // Lutris's default: a prefix for each game below ~/Games.
+    const QString games = home + QStringLiteral("/Games/");
+    for (const QString& name : listed(games, QDir::Dirs | QDir::Hidden)) {
+        if (QFileInfo(games + name + QStringLiteral("/drive_c")).isDir())
+            prefixes << games + name;
+    }
+    // Proton's prefix for each game that Steam runs.
+    for (const LibraryOnDisk& library : libraries) {
+        const QString compat = library.path + QStringLiteral("/steamapps/compatdata/");
+        for (const QString& app : listed(compat, QDir::Dirs))
+            prefixes << compat + app + QStringLiteral("/pfx");
+    }
+    const QString bottles = home + QStringLiteral("/.local/share/bottles/bottles/");
+    for (const QString& name : listed(bottles, QDir::Dirs | QDir::Hidden))
+        prefixes << bottles + name;
+    return existingOnce(prefixes);
+}
+
+} // namespace
+
+InstallationPlaces systemInstallationPlaces() {
+    InstallationPlaces places;
+    places.registry = &systemRegistry();
+#ifdef Q_OS_WIN
+    places.programData = QDir::fromNativeSeparators(qEnvironmentVariable("ProgramData"));
+#else
+    places.home = QDir::homePath();
+#endif
+    return places;
+}
+
+QStringList detectInstallations(const InstallationPlaces& places) {
+    Found found;
+    if (places.registry) {
+        if (const std::optional<QStringList> names = places.registry->valueNames(MuiCacheKey)) {
+            for (const QString& folder : gameFoldersFromNewerMuiCache(*names)) {
+                // Newer clients keep their program in win64 or win32 beside the launcher.
+                const QString local = localPath(folder);
+                const QString name = asciiLower(QFileInfo(local).fileName());
+                found.add(name == QLatin1String("win64") || name == QLatin1String("win32")
+                              ? QFileInfo(local).path()
+                              : local);
+            }
+        }
+    }
+
+    QStringList steamFolders;
+    if (places.registry) {
+        for (const auto& [hive, key, value] :
+             {std::tuple{RegistryHive::CurrentUser, QStringLiteral("\\Software\\Valve\\Steam"),
+                         QStringLiteral("SteamPath")},
+              std::tuple{RegistryHive::LocalMachine,
+                         QStringLiteral("\\SOFTWARE\\Wow6432Node\\Valve\\Steam"),
+                         QStringLiteral("InstallPath")}}) {
+            if (const std::optional<QString> folder =
+                    places.registry->stringValue(hive, key, value))
+                steamFolders << localPath(*folder);
+        }
+    }
+    if (!places.home.isEmpty()) {
+        for (const char* steam : {"/.local/share/Steam", "/.steam/steam",
+                                  "/.var/app/com.valvesoftware.Steam/.local/share/Steam"})
+            steamFolders << places.home + QLatin1String(steam);
+    }
+    const std::vector<LibraryOnDisk> libraries = steamLibraries(existingOnce(steamFolders));
+
+    if (!places.programData.isEmpty())
+        readGameCentre(places.programData, localPath, found);
+    for (const QString& prefix : winePrefixes(places.home, libraries)) {
+        readGameCentre(
+            prefix + QStringLiteral("/drive_c/ProgramData"),
+            [&prefix](const QString& path) { return pathInPrefix(prefix, path); }, found);
+    }
+
+    for (const LibraryOnDisk& library : libraries)
+        readSteamLibrary(library, found);
+    return found.folders();
+}
+
+QStringList gameFoldersFromNewerMuiCache(const QStringList& valueNames) {
+    static const QStringList Endings{QStringLiteral(".FriendlyAppName"),
+                                     QStringLiteral(".ApplicationCompany")};
+    QStringList folders;
+    for (const QString& name : valueNames) {
+        for (const QString& ending : Endings) {
+            if (!name.endsWith(ending))
+                continue;
+            const QString folder = gameFolderFromMuiCache({name.chopped(ending.size())});
+            if (!folder.isEmpty() && !folders.contains(folder))
+                folders << folder;
+        }
+    }
+    return folders;
+}
+
+QString firstLine(const QByteArray& bytes) {
+    const qsizetype end = bytes.indexOf('\n');
+    QByteArray line = end < 0 ? bytes : bytes.left(end);
+    if (line.endsWith('\r'))
+        line.chop(1);
+    if (line.startsWith("\xEF\xBB\xBF"))
+        line.remove(0, 3);
+    return QString::fromUtf8(line).trimmed();
+}
+
+QStringList clientPathsFromPreferences(const QByteArray& bytes) {
+    pugi::xml_document doc;
+    if (!loadXmlBytes(bytes, doc))
+        return {};
+    const pugi::xml_node root = doc.document_element();
+    if (std::strcmp(root.name(), "protocol") != 0)
+        return {};
+    const pugi::xml_node manager = root.child("application").child("games_manager");
+    QStringList paths;
+    const auto add = [&paths](const pugi::xml_node element) {
+        const QString path = QString::fromUtf8(element.child_value()).trimmed();
+        if (!path.isEmpty() && paths.size() < MaxEntries)
+            paths << path;
+    };
+    add(manager.child("selectedGames").child("WOT"));
+    for (const pugi::xml_node game : manager.child("games").children("game"))
+        add(game.child("working_dir"));
+    return paths;
+}
+
+std::optional<std::vector<SteamLibrary>> steamLibrariesFromVdf(const QByteArray& bytes) {
+    const std::optional<std::vector<KeyValue>> entries = parseKeyValues(bytes);
+    if (!entries || entries->empty())
+        return std::nullopt;
+    const KeyValue& top = entries->front();
+    if (!top.isBlock || asciiLower(top.key) != QLatin1String("libraryfolders"))
+        return std::nullopt;
+    std::vector<SteamLibrary> libraries;
+    for (const KeyValue& entry : top.children) {
+        bool numbered = !entry.key.isEmpty();
+        for (const QChar c : entry.key)
+            numbered = numbered && c.isDigit();
+        if (!numbered)
+            continue;
+        if (!entry.isBlock) {
+            if (!entry.value.isEmpty())
+                libraries.push_back({entry.value, std::nullopt});
+            continue;
+        }
+        const KeyValue* path = entry.child(QStringLiteral("path"));
+        if (!path || path->isBlock || path->value.isEmpty())
+            continue;
+        const KeyValue* apps = entry.child(QStringLiteral("apps"));
+        std::optional<bool> holdsGame;
+        if (apps && apps->isBlock)
+            holdsGame = apps->child(SteamAppId) != nullptr;
+        libraries.push_back({path->value, holdsGame});
+    }
+    return libraries;
+}
+
+std::optional<QString> installDirFromManifest(const QByteArray& bytes) {
+    const std::optional<std::vector<KeyValue>> entries = parseKeyValues(bytes);
+    if (!entries || entries->empty() || !entries->front().isBlock ||
+        asciiLower(entries->front().key) != QLatin1String("appstate"))
+        return std::nullopt;
+    const KeyValue* installDir = entries->front().child(QStringLiteral("installdir"));
+    if (!installDir || installDir->isBlock || installDir->value.isEmpty())
+        return std::nullopt;
+    return installDir->value;
+}
+
+} // namespace veltram
