@@ -37,8 +37,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "settings editor of the Veltram sound mod 
 set(CPACK_PACKAGE_DESCRIPTION
     "Veltram Settings shows every option of Veltram, a sound modification for World of Tanks, \
 in one window and writes them back into the mod's settings file below the game's res_mods \
-folder. For a game that runs under Wine, Lutris or Steam, start it with --game-dir and the \
-game's folder.")
+folder. It finds a game that runs under Wine, Lutris, Bottles or Steam through the launchers' \
+own records, or starts with --game-dir and the game's folder.")
 set(CPACK_PACKAGE_FILE_NAME
     "${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-linux-${CMAKE_SYSTEM_PROCESSOR}")
 set(CPACK_GENERATOR DEB TGZ)
@@ -46,7 +46,10 @@ set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# The dependencies are what dpkg-shlibdeps finds in the program, not a list kept by hand.
+# The libraries are what dpkg-shlibdeps finds in the program, not a list kept by hand; CPack
+# adds them to this. The fixed window is laid out for Arial's metrics: without Liberation Sans,
+# fontconfig gives a minimal system the wider DejaVu and the captions are cut off.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 

@@ -1,6 +1,7 @@
 // The game's folder found through the real Windows registry: value names written with
 // RegSetValueExW, read back by the program's own registry reader and by FindGameDir.
 #include "game/gamepaths.h"
+#include "game/installations.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -55,19 +56,28 @@ private:
     HKEY key_ = nullptr;
 };
 
-// The real registry, with the MuiCache key moved to the scratch key: the user's own
-// MuiCache stays untouched on a real Windows machine.
+// The real registry, with the MuiCache key and Steam's key moved to scratch keys: the user's
+// own keys stay untouched on a real Windows machine.
 class RedirectedRegistry final : public Registry {
 public:
-    explicit RedirectedRegistry(QString key) : key_(std::move(key)) {}
+    explicit RedirectedRegistry(QString key, QString steamKey = {})
+        : key_(std::move(key)), steamKey_(std::move(steamKey)) {}
     std::optional<QStringList> valueNames(const QString& keyPath) const override {
         if (keyPath != MuiCacheKey)
             return std::nullopt;
         return systemRegistry().valueNames(key_);
     }
+    std::optional<QString> stringValue(RegistryHive hive, const QString& keyPath,
+                                       const QString& name) const override {
+        if (hive != RegistryHive::CurrentUser || keyPath != "\\Software\\Valve\\Steam" ||
+            steamKey_.isEmpty())
+            return std::nullopt;
+        return systemRegistry().stringValue(hive, steamKey_, name);
+    }
 
 private:
     QString key_;
+    QString steamKey_;
 };
 
 // Runs the test body with the process's current folder set to folder.
@@ -94,9 +104,18 @@ QString makeGameFolder(const QString& base, const QString& name) {
     const QString folder = base + QLatin1Char('/') + name;
     QDir().mkpath(folder);
     QFile exe(folder + QStringLiteral("/WorldOfTanks.exe"));
-    if (!exe.open(QIODevice::WriteOnly) || exe.write("placeholder") != 11)
-        qFatal("cannot write the game's executable in %s", qPrintable(folder));
+    QFile paths(folder + QStringLiteral("/paths.xml"));
+    if (!exe.open(QIODevice::WriteOnly) || exe.write("placeholder") != 11 ||
+        !paths.open(QIODevice::WriteOnly) || paths.write("<r/>") != 4)
+        qFatal("cannot write the game's files in %s", qPrintable(folder));
     return QDir::toNativeSeparators(folder);
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
 }
 
 } // namespace
@@ -200,6 +219,74 @@ private slots:
         } else {
             QCOMPARE(paths.GameDir, native[found] + QLatin1Char('\\'));
         }
+    }
+
+    // String values as Steam keeps its folder: only text counts.
+    void stringValues() {
+        ScratchKey scratch;
+        QVERIFY(scratch.isValid());
+        const QString steam = QString::fromUtf8("c:/program files (x86)/steam/Игры");
+        HKEY key = nullptr;
+        QCOMPARE(RegOpenKeyExW(HKEY_CURRENT_USER, ScratchKey::wide(scratch.keyPath().mid(1)), 0,
+                               KEY_ALL_ACCESS, &key),
+                 LONG(ERROR_SUCCESS));
+        QVERIFY(ScratchKey::setString(key, "SteamPath", steam));
+        const DWORD number = 1;
+        QCOMPARE(RegSetValueExW(key, L"Number", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number),
+                                sizeof number),
+                 LONG(ERROR_SUCCESS));
+        RegCloseKey(key);
+
+        const Registry& registry = systemRegistry();
+        QCOMPARE(registry.stringValue(RegistryHive::CurrentUser, scratch.keyPath(), "SteamPath"),
+                 std::optional<QString>(steam));
+        QVERIFY(!registry.stringValue(RegistryHive::CurrentUser, scratch.keyPath(), "Missing"));
+        QVERIFY(!registry.stringValue(RegistryHive::CurrentUser, scratch.keyPath(), "Number"));
+        QVERIFY(!registry.stringValue(RegistryHive::LocalMachine,
+                                      "\\SOFTWARE\\Veltram Tests\\no such key", "InstallPath"));
+    }
+
+    // Installations found through the registry: MuiCache names of newer Windows, and Steam's
+    // folder with its libraries.
+    void detectedInstallations_data() {
+        QTest::addColumn<QString>("source");
+        QTest::newRow("MuiCache, newer names, program in win64") << "muicache";
+        QTest::newRow("Steam folder from SteamPath") << "steam";
+    }
+    void detectedInstallations() {
+        QFETCH(QString, source);
+        const QString base = games_.path() + QLatin1Char('/') + QTest::currentDataTag();
+        ScratchKey muiCache;
+        ScratchKey steamKey;
+        QVERIFY(muiCache.isValid() && steamKey.isValid());
+        QString game;
+        if (source == "muicache") {
+            game = makeGameFolder(base, QString::fromUtf8("Игры/World_of_Tanks_EU"));
+            makeGameFolder(base, QString::fromUtf8("Игры/World_of_Tanks_EU/win64"));
+            QVERIFY(muiCache.add(game + "\\win64\\WorldOfTanks.exe.FriendlyAppName"));
+            QVERIFY(muiCache.add(game + "\\win64\\WorldOfTanks.exe.ApplicationCompany"));
+        } else {
+            game = makeGameFolder(base, "library/steamapps/common/World of Tanks");
+            QString library = QDir::toNativeSeparators(base + "/library");
+            library.replace("\\", "\\\\");
+            writeFile(base + "/steam/steamapps/libraryfolders.vdf",
+                      "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" +
+                          library.toUtf8() +
+                          "\"\n\t\t\"apps\"\n\t\t{\n\t\t\t\"1407200\"\t\t\"1\"\n"
+                          "\t\t}\n\t}\n}\n");
+            HKEY key = nullptr;
+            QCOMPARE(RegOpenKeyExW(HKEY_CURRENT_USER, ScratchKey::wide(steamKey.keyPath().mid(1)),
+                                   0, KEY_ALL_ACCESS, &key),
+                     LONG(ERROR_SUCCESS));
+            // Steam writes its folder with forward slashes.
+            QVERIFY(ScratchKey::setString(key, "SteamPath", base + "/steam"));
+            RegCloseKey(key);
+        }
+
+        const RedirectedRegistry registry(muiCache.keyPath(), steamKey.keyPath());
+        InstallationPlaces places;
+        places.registry = &registry;
+        QCOMPARE(detectInstallations(places), QStringList{QFileInfo(game).canonicalFilePath()});
     }
 
     // The shell's own MuiCache key, read with the real registry. It belongs to the user, so

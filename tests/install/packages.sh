@@ -24,6 +24,8 @@ for package in libc6 libstdc++6 libpugixml1v5 libqt6core6 libqt6gui6 libqt6widge
     grep -Fq ", $package (>= " <<<", $depends" ||
         fail "Depends lacks $package with its version: $depends"
 done
+# The window's geometry needs Arial's metrics, which Liberation Sans has.
+grep -Eq "(^|, )fonts-liberation(,|$)" <<<"$depends" || fail "Depends lacks fonts-liberation: $depends"
 echo "ok: dpkg-deb --info: veltram-settings $version, $arch, Depends: $depends"
 
 dpkg-deb --contents "$deb" >"$work/contents" || fail "dpkg-deb --contents"
