@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <QUrl>
 #include <cstdlib>
 
 namespace veltram {
@@ -22,8 +23,21 @@ namespace {
 
 const QString DialogTitle = QStringLiteral("Select your World of Tanks directory!");
 
-QString askForFolder(QWidget* parent, const QString& title) {
-    return QFileDialog::getExistingDirectory(parent, title);
+// Confirming at once chooses the first detected installation; Qt's own dialog (not the
+// Windows one) lists every one of them beside the usual places.
+QString askForFolder(QWidget* parent, const QString& title, const QStringList& detected) {
+    QFileDialog dialog(parent, title, detected.value(0));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (!detected.isEmpty()) {
+        QList<QUrl> places = dialog.sidebarUrls();
+        for (const QString& folder : detected)
+            places << QUrl::fromLocalFile(folder);
+        dialog.setSidebarUrls(places);
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
 }
 
 } // namespace
@@ -33,6 +47,7 @@ VeltramApplication::VeltramApplication(StartupHooks hooks) : hooks_(std::move(ho
         hooks_.registry = &systemRegistry();
     if (!hooks_.chooseFolder)
         hooks_.chooseFolder = askForFolder;
+    hooks_.installationPlaces.registry = hooks_.registry;
 
     main_ = std::make_unique<Tmain>(session_);
     about_ = std::make_unique<Tabout>();
@@ -78,10 +93,15 @@ void VeltramApplication::show() {
 
 void VeltramApplication::runStartupSequence() {
     Session& s = session_;
-    const bool found = hooks_.gameDir ? UseGameDir(s.paths, *hooks_.gameDir)
-                                      : FindGameDir(s.paths, *hooks_.registry, [this] {
-                                            return hooks_.chooseFolder(main_.get(), DialogTitle);
-                                        });
+    // The launchers' records are read only when the dialog is about to be shown: a start in
+    // the game folder costs nothing more.
+    const bool found =
+        hooks_.gameDir
+            ? UseGameDir(s.paths, *hooks_.gameDir)
+            : FindGameDir(s.paths, *hooks_.registry, [this] {
+                  return hooks_.chooseFolder(main_.get(), DialogTitle,
+                                             detectInstallations(hooks_.installationPlaces));
+              });
     if (!found) {
         ShowLoadError(QStringLiteral("World of Tanks directory"));
         return fail();

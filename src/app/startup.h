@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/session.h"
+#include "game/installations.h"
 
 #include <QObject>
 #include <QString>
@@ -20,8 +21,13 @@ namespace veltram {
 // What start-up asks of the platform, replaceable so that tests can answer it.
 struct StartupHooks {
     const Registry* registry = &systemRegistry();
-    // Shows the folder dialog; a null string when the player cancels.
-    std::function<QString(QWidget* parent, const QString& title)> chooseFolder;
+    // Where installations recorded by the launchers are looked for before the folder dialog;
+    // the registry is the one above.
+    InstallationPlaces installationPlaces = systemInstallationPlaces();
+    // Shows the folder dialog, opened at the first detected installation; a null string when
+    // the player cancels.
+    std::function<QString(QWidget* parent, const QString& title, const QStringList& detected)>
+        chooseFolder;
     // The game folder named on the command line; when set, nothing else is searched.
     std::optional<QString> gameDir;
     // The longest the filled controls wait, hidden, for the copy's end before they are shown.

@@ -11,7 +11,9 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -20,6 +22,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -67,11 +70,29 @@ class CountingRegistry final : public Registry {
 public:
     std::optional<QStringList> names;
     mutable int reads = 0;
+    mutable int valueReads = 0;
     std::optional<QStringList> valueNames(const QString&) const override {
         ++reads;
         return names;
     }
+    std::optional<QString> stringValue(RegistryHive, const QString&,
+                                       const QString&) const override {
+        ++valueReads;
+        return std::nullopt;
+    }
 };
+
+// The game centre's data folder, listing each client in a file of its own.
+void recordInGameCentre(const QTemporaryDir& programData, const QStringList& clients) {
+    for (qsizetype i = 0; i < clients.size(); ++i) {
+        const QString file =
+            programData.path() + QStringLiteral("/Wargaming.net/GameCenter/apps/wot/wot.%1").arg(i);
+        QDir().mkpath(QFileInfo(file).path());
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(clients[i].toUtf8());
+    }
+}
 
 // Counts the paints of the widgets it watches.
 class PaintCounter : public QObject {
@@ -220,7 +241,7 @@ private slots:
         registry_.names.reset();
         int questions = 0;
         VeltramApplication* running = nullptr;
-        hooks.chooseFolder = [&](QWidget*, const QString& title) {
+        hooks.chooseFolder = [&](QWidget*, const QString& title, const QStringList&) {
             ++questions;
             [&] { QCOMPARE(title, QStringLiteral("Select your World of Tanks directory!")); }();
             // Paints arrive while the dialog is open; none may start the sequence again.
@@ -260,7 +281,9 @@ private slots:
         StartupHooks hooks;
         hooks.registry = &registry;
         int questions = 0;
-        hooks.chooseFolder = [&](QWidget*, const QString&) { return ++questions, game.gameDir(); };
+        hooks.chooseFolder = [&](QWidget*, const QString&, const QStringList&) {
+            return ++questions, game.gameDir();
+        };
         hooks.gameDir = QDir(named.gameDir()).absolutePath();
         const QString previous = QDir::currentPath();
         const auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
@@ -367,7 +390,7 @@ private slots:
         GameFolder game;
         StartupHooks hooks = hooksFor(game);
         registry_.names.reset();
-        hooks.chooseFolder = [&](QWidget*, const QString&) {
+        hooks.chooseFolder = [&](QWidget*, const QString&, const QStringList&) {
             return QDir(game.gameDir()).absolutePath();
         };
         VeltramApplication app(hooks);
@@ -375,6 +398,78 @@ private slots:
         QCOMPARE(app.session().paths.GameDir, QDir(game.gameDir()).absolutePath() + "/");
         QCOMPARE(app.aboutWindow().form()->info_clientver->text(),
                  QStringLiteral(" v.1.13.0.1 #1234"));
+    }
+
+    // With nothing in the current folder or the MuiCache, the folder dialog opens at what the
+    // launchers record: Enter alone chooses the first, and the side bar lists them all.
+    void dialogOpensAtDetectedInstallation() {
+        GameFolder first;
+        GameFolder second;
+        for (const GameFolder* game : {&first, &second}) {
+            game->remove("worldoftanks.exe");
+            game->write("WorldOfTanks.exe", "MZ");
+        }
+        const QString firstFolder = QFileInfo(first.gameDir()).canonicalFilePath();
+        const QString secondFolder = QFileInfo(second.gameDir()).canonicalFilePath();
+        QTemporaryDir programData;
+        recordInGameCentre(programData, {firstFolder, secondFolder});
+        CountingRegistry registry;
+        StartupHooks hooks;
+        hooks.registry = &registry;
+        hooks.installationPlaces = {};
+        hooks.installationPlaces.programData = programData.path();
+
+        QList<QUrl> sideBar;
+        bool typedIn = false;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            if (!sideBar.isEmpty()) {
+                // Enter did not end it: cancel, so that the test fails rather than waits.
+                dialog->reject();
+                return;
+            }
+            sideBar = dialog->sidebarUrls();
+            auto* typed = dialog->findChild<QLineEdit*>("fileNameEdit");
+            typedIn = typed && typed->text().isEmpty();
+            QTest::keyClick(typed ? static_cast<QWidget*>(typed) : dialog, Qt::Key_Return);
+        });
+        answer.start(20);
+        BoxAnswerer answerer;
+        VeltramApplication app(hooks);
+        waitUntilEditing(app);
+        QVERIFY(answerer.boxes.isEmpty());
+        QVERIFY(typedIn);
+        QCOMPARE(app.session().paths.GameDir, firstFolder + "/");
+        QVERIFY(sideBar.contains(QUrl::fromLocalFile(firstFolder)));
+        QVERIFY(sideBar.contains(QUrl::fromLocalFile(secondFolder)));
+        QCOMPARE(registry.valueReads, 2);
+    }
+
+    // A start that finds the game reads none of the launchers' records.
+    void foundGameReadsNoLaunchers_data() {
+        QTest::addColumn<bool>("inCurrentFolder");
+        QTest::newRow("current folder") << true;
+        QTest::newRow("MuiCache") << false;
+    }
+    void foundGameReadsNoLaunchers() {
+        QFETCH(bool, inCurrentFolder);
+        GameFolder game;
+        CountingRegistry registry;
+        registry.names = QStringList{game.gameDir() + "WorldOfTanks.exe"};
+        StartupHooks hooks;
+        hooks.registry = &registry;
+        hooks.chooseFolder = [](QWidget*, const QString&, const QStringList&) { return QString(); };
+        hooks.installationPlaces = {};
+        const QString previous = QDir::currentPath();
+        const auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
+        if (inCurrentFolder)
+            QDir::setCurrent(game.gameDir());
+        VeltramApplication app(hooks);
+        waitUntilEditing(app);
+        QCOMPARE(registry.valueReads, 0);
     }
 
     void windowsMakeTheirControlsOnFirstUse() {

@@ -4,9 +4,15 @@
 #     "Save and Close" rewrites the settings file and the program exits with 0;
 #  2. in a folder without the game the folder dialog and the error box each appear once,
 #     however often the window is repainted, and the program ends;
-#  3. started elsewhere with --game-dir, it edits the named installation;
+#  3. started elsewhere with --game-dir, it edits the named installation, whose program is
+#     named "WorldOfTanks.exe";
 #  4. with --game-dir naming a folder without the game, no folder dialog appears: the one
-#     error box does, and the program ends with 1.
+#     error box does, and the program ends with 1;
+#  5. with a Wine prefix in HOME whose game centre lists a client (its program named
+#     "WorldOfTanks.exe", as today's clients name it), started from an empty folder: the dialog
+#     appears, Enter with nothing typed opens the editor on that client, and "Save and Close"
+#     writes its file;
+#  6. the same with the client in a Steam library.
 set -euo pipefail
 exe="$1"
 demo="$2"
@@ -42,8 +48,9 @@ save_and_close "$settings"
 echo "ok: start-up, enabled window, Save and Close"
 
 # --- 2. no game: one dialog, one error box ----------------------------------------------------
-mkdir "$work/empty"
-(cd "$work/empty" && exec "$exe" 2>>"$work/editor.log") &
+mkdir "$work/empty" "$work/nohome"
+# A home without any launcher's records: the dialog opens where it always did.
+(cd "$work/empty" && HOME="$work/nohome" exec "$exe" 2>>"$work/editor.log") &
 editor=$!
 window_named '^Select your World of Tanks directory!$' >/dev/null || fail "no folder dialog"
 # Repaints while the dialog is open must not start the sequence again.
@@ -65,6 +72,8 @@ echo "ok: no game, one dialog, one error box, the program ended"
 
 # --- 3. --game-dir names the installation ----------------------------------------------------
 cp -r "$demo" "$work/named game"
+# Named as today's clients name it: Linux keeps the case of names, Windows does not.
+mv "$work/named game/worldoftanks.exe" "$work/named game/WorldOfTanks.exe"
 settings="$work/named game/res_mods/1.13.0.1/scripts/client/gui/mods/VELTRAM/VELTRAM.xml"
 touch -d '2001-01-01 00:00' "$settings"
 (cd "$work/empty" && exec "$exe" --game-dir "$work/named game" 2>>"$work/editor.log") &
@@ -81,3 +90,65 @@ window_named '^Error$' >/dev/null || fail "no error box for a --game-dir without
 answer_one_error_box "for a --game-dir without the game"
 expect_exit 1 "after the error box for --game-dir"
 echo "ok: --game-dir without the game, no dialog, one error box, exit code 1"
+
+# --- 5. and 6. the dialog opens at an installation that a launcher records -------------------
+# A copy of the sample installation as a real client names its program.
+client_at() {
+    mkdir -p "$(dirname "$1")"
+    cp -r "$demo" "$1"
+    mv "$1/worldoftanks.exe" "$1/WorldOfTanks.exe"
+    touch -d '2001-01-01 00:00' "$1/res_mods/1.13.0.1/scripts/client/gui/mods/VELTRAM/VELTRAM.xml"
+}
+
+# Starts the program from an empty folder with the given home, answers the folder dialog with
+# Enter alone, and checks that "Save and Close" writes the client's settings file.
+enter_opens_detected() {
+    local home="$1" client="$2" why="$3" dialog_id
+    (cd "$work/empty" && HOME="$home" exec "$exe" 2>>"$work/editor.log") &
+    editor=$!
+    dialog_id="$(window_named '^Select your World of Tanks directory!$')" ||
+        fail "no folder dialog $why"
+    sleep 0.5
+    focus "$dialog_id"
+    xdo key Return
+    save_and_close "$client/res_mods/1.13.0.1/scripts/client/gui/mods/VELTRAM/VELTRAM.xml"
+}
+
+wine="$work/home-wine/.wine"
+client_at "$wine/drive_c/Games/World_of_Tanks_EU"
+mkdir -p "$wine/dosdevices"
+ln -s ../drive_c "$wine/dosdevices/c:"
+centre="$wine/drive_c/ProgramData/Wargaming.net/GameCenter"
+mkdir -p "$centre/data"
+printf 'C:\\ProgramData\\Wargaming.net\\GameCenter\r\n' >"$centre/data/wgc_path.dat"
+cat >"$centre/preferences.xml" <<'XML'
+<?xml version="1.0" encoding="utf-8"?>
+<protocol name="wgc_preferences">
+  <application>
+    <games_manager>
+      <selectedGames><WOT>C:\Games\World_of_Tanks_EU</WOT></selectedGames>
+      <games><game><working_dir>C:\Games\World_of_Tanks_EU</working_dir></game></games>
+    </games_manager>
+  </application>
+</protocol>
+XML
+enter_opens_detected "$work/home-wine" "$wine/drive_c/Games/World_of_Tanks_EU" "for a Wine prefix"
+echo "ok: Wine prefix, the dialog confirmed at once opens its client, Save and Close"
+
+steam="$work/home-steam/.local/share/Steam"
+client_at "$steam/steamapps/common/World of Tanks"
+cat >"$steam/steamapps/libraryfolders.vdf" <<VDF
+"libraryfolders"
+{
+	"0"
+	{
+		"path"		"$steam"
+		"apps"
+		{
+			"1407200"		"53687091200"
+		}
+	}
+}
+VDF
+enter_opens_detected "$work/home-steam" "$steam/steamapps/common/World of Tanks" "for a Steam library"
+echo "ok: Steam library, the dialog confirmed at once opens its client, Save and Close"

@@ -28,7 +28,9 @@ public:
         registry.names = QStringList{game.gameDir() + "WorldOfTanks.exe"};
         veltram::StartupHooks hooks;
         hooks.registry = &registry;
-        hooks.chooseFolder = [](QWidget*, const QString&) { return QString(); };
+        hooks.chooseFolder = [](QWidget*, const QString&, const QStringList&) { return QString(); };
+        // Never the player's own launchers.
+        hooks.installationPlaces = {};
         return hooks;
     }
 
