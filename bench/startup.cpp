@@ -7,8 +7,9 @@
 // also the CPU time the process used, which load on the machine disturbs less.
 //
 //   veltram-bench-startup --game DIR --settings REL --editor EXE --floor EXE [--rounds N]
-//                         [--form EXE] [--only editor|floor]
-// --form adds a third program that gets the settings file as the floor does.
+//                         [--form EXE] [--baseline EXE] [--only editor|floor]
+// --form adds a program that gets the settings file as the floor does; --baseline adds another
+// build of the editor, started as the editor is, to compare two versions in one run.
 // DIR is copied afresh for each run; REL is the settings file below it, which the floor gets
 // as its argument and which each run must rewrite.
 
@@ -58,6 +59,8 @@ struct Options {
     std::string floor;
     // The main window's form alone, when given: a third program between the two.
     std::string form;
+    // Another build of the editor, when given.
+    std::string baseline;
     int rounds = 11;
     std::string only;
 };
@@ -84,6 +87,8 @@ Options parse(int argc, char** argv) {
             o.floor = value;
         else if (arg == "--form")
             o.form = value;
+        else if (arg == "--baseline")
+            o.baseline = value;
         else if (arg == "--rounds")
             o.rounds = std::max(1, std::atoi(value.c_str()));
         else if (arg == "--only")
@@ -93,12 +98,14 @@ Options parse(int argc, char** argv) {
     }
     if (o.game.empty() || o.settings.empty() || o.editor.empty() || o.floor.empty())
         die("usage: --game DIR --settings REL --editor EXE --floor EXE [--rounds N] "
-            "[--form EXE] [--only editor|floor]");
+            "[--form EXE] [--baseline EXE] [--only editor|floor]");
     // The programs start in another folder.
     o.editor = fs::absolute(o.editor).string();
     o.floor = fs::absolute(o.floor).string();
     if (!o.form.empty())
         o.form = fs::absolute(o.form).string();
+    if (!o.baseline.empty())
+        o.baseline = fs::absolute(o.baseline).string();
     return o;
 }
 
@@ -304,8 +311,10 @@ int main(int argc, char** argv) {
         programs.pop_back();
     else if (options.only == "floor")
         programs.erase(programs.begin());
-    else if (!options.form.empty())
+    if (options.only.empty() && !options.form.empty())
         programs.push_back({"form alone", options.form, true, {}, {}, {}, {}});
+    if (options.only.empty() && !options.baseline.empty())
+        programs.push_back({"baseline editor", options.baseline, false, {}, {}, {}, {}});
 
     std::printf("display %s, %d rounds, load before: %s\n", displayName.c_str(), options.rounds,
                 loadAverage().c_str());
@@ -349,7 +358,11 @@ int main(int argc, char** argv) {
     };
     if (programs.size() >= 2)
         ratio("editor / floor", programs[0], programs[1]);
-    if (programs.size() == 3)
-        ratio("form alone / floor", programs[2], programs[1]);
+    for (std::size_t i = 2; i < programs.size(); ++i) {
+        const std::string label = programs[i].name + " / floor";
+        ratio(label.c_str(), programs[i], programs[1]);
+    }
+    if (!options.baseline.empty() && options.only.empty())
+        ratio("editor / baseline editor", programs[0], programs.back());
     return 0;
 }
