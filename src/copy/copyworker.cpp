@@ -1,5 +1,7 @@
 #include "copy/copyworker.h"
 
+#include "core/regularfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -100,29 +102,8 @@ bool copyFd(int in, int out, const std::atomic<bool>& cancelled) {
     }
 }
 
-// Opens source for reading only when it is a regular file, or a link to one. Anything else in
-// the game's folder (a FIFO, a socket, a device such as a link to /dev/zero, a dangling link or
-// a link loop) would block the open or the reads, or never end; it is skipped. The type is
-// taken from the opened descriptor, so a file swapped for something else after the listing is
-// caught too. The stat before the open keeps devices from being opened at all, since opening
-// some of them has effects of its own. -1 when source is not copied.
-int openRegularSource(const QString& source) {
-    const QByteArray path = QFile::encodeName(source);
-    struct stat status {};
-    if (::stat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode))
-        return -1;
-    // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
-    Fd fd(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode))
-        return -1;
-    const int flags = ::fcntl(fd.get(), F_GETFL);
-    if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
-        return -1;
-    return fd.release();
-}
-
 bool copyBytes(const QString& source, const QString& partial, const std::atomic<bool>& cancelled) {
-    Fd in(openRegularSource(source));
+    Fd in(openRegularFile(source));
     if (in.get() < 0)
         return false;
     // A stale partial file from a killed copy is replaced; whatever stands under that name (even
@@ -145,7 +126,7 @@ Unnamed copyUnnamed(const QString& source, const QString& target,
     const QByteArray targetPath = QFile::encodeName(target);
     const QByteArray folder = QFile::encodeName(QFileInfo(target).path());
     // The source first: a file that is not copied leaves no trace in the target folder.
-    Fd in(openRegularSource(source));
+    Fd in(openRegularFile(source));
     if (in.get() < 0)
         return Unnamed::Failed;
     Fd out(::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
