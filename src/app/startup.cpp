@@ -1,15 +1,12 @@
 #include "app/startup.h"
 
-#include "addons/detectaddons.h"
 #include "addons/tabout.h"
-#include "app/logofile.h"
+#include "app/detectaddons.h"
 #include "copy/tfcopy.h"
 #include "editor/tmain.h"
-#include "ui_tmain.h"
 #include "windows/tfwarning.h"
 
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -51,8 +48,8 @@ VeltramApplication::VeltramApplication(StartupHooks hooks) : hooks_(std::move(ho
         warning_->hide();
         emit finished(exitCode_);
     });
-    connect(main_.get(), &Tmain::aboutRequested, this, [this](int record) {
-        about_->ShowAddonInfo(record);
+    connect(main_.get(), &Tmain::aboutRequested, this, [this](Pack pack) {
+        about_->ShowAddonInfo(pack);
         // Centred on the main window when it opens; a click while it is open refills it in place.
         if (!about_->isVisible()) {
             QRect frame = about_->frameGeometry();
@@ -90,7 +87,9 @@ void VeltramApplication::runStartupSequence() {
         ShowLoadError(QStringLiteral("res_mods path in paths.xml"));
         return fail();
     }
-    chooseBanner();
+    // The installation is looked at once; its findings reach the windows step by step.
+    const InstallationScan installation = ScanInstallation(s.paths);
+    main_->setBanner(installation.banner(), installation.bannerLogoFiles);
     if (!LoadSettings())
         return fail();
     // Filled in one paint with the end of the copy, which with nothing to copy comes at once,
@@ -98,15 +97,13 @@ void VeltramApplication::runStartupSequence() {
     main_->setUpdatesEnabled(false);
     QTimer::singleShot(hooks_.fillShownWithin, main_.get(),
                        [this] { main_->setUpdatesEnabled(true); });
-    main_->SetButtons();
-    DetectAddons(s, *main_, *about_);
+    main_->SetButtons(installation.banks);
+    DetectAddons(installation, s, *main_, *about_);
 
     const QString clientVersion = ReadClientVersion(s.paths);
     if (!clientVersion.isEmpty())
         about_->setClientVersion(clientVersion);
-    main_->ui->cg_CustomIcon->setToolTip(
-        QStringLiteral("Enable or Disable Custom SixthSense Icon (must copy sixthsense.png to ") +
-        s.paths.ResModsDir + QStringLiteral("scripts/client/gui/mods/veltram)"));
+    main_->setCustomIconFolder(s.paths.ResModsDir);
 
     // Only the end of the copy lets the player in.
     connect(copy_.get(), &TFcopy::copyDone, main_.get(), [this] {
@@ -114,20 +111,6 @@ void VeltramApplication::runStartupSequence() {
         main_->setUpdatesEnabled(true);
     });
     copy_->StartResModsCopy(s.paths, main_.get());
-}
-
-void VeltramApplication::chooseBanner() {
-    const GamePaths& paths = session_.paths;
-    QLabel* logo = main_->ui->Logo;
-    if (QFileInfo::exists(paths.resMods(QStringLiteral("gui/flash/FlagsLib.swf"))))
-        logo->setPixmap(QPixmap(QStringLiteral(":/pictures/banner-flags.png")));
-    // Installations without the big sound banks run the light edition.
-    if (!QFileInfo::exists(paths.resMods(QStringLiteral("audioww/veltram_music.bnk"))) ||
-        !QFileInfo::exists(paths.resMods(QStringLiteral("audioww/veltram_historical.bnk"))))
-        logo->setPixmap(QPixmap(QStringLiteral(":/pictures/banner-light.png")));
-    if (const std::optional<QPixmap> custom =
-            findLogoFile(paths.resMods(QStringLiteral("VELTRAM_Addon_Logo"))))
-        logo->setPixmap(*custom);
 }
 
 bool VeltramApplication::LoadSettings() {

@@ -54,7 +54,6 @@ private:
     void runStartupSequence();
     bool LoadSettings();
     void ShowLoadError(const QString& what);
-    void chooseBanner();
     void fail();
 
     Session session_;

@@ -21,7 +21,6 @@ public:
     explicit TFcopy(QWidget* parent = nullptr);
     ~TFcopy() override;
 
-    std::unique_ptr<Ui::TFcopy> ui;
     QTimer syncTimer;
     // Given to the worker when it starts.
     veltram::CopyHooks copyHooks;
@@ -47,6 +46,7 @@ private:
     void syncTimerTimer();
     void workerDone();
 
+    std::unique_ptr<Ui::TFcopy> ui;
     veltram::ResModsCopyThread worker_;
     std::shared_ptr<veltram::CopyProgress> progress_;
     QPointer<QWidget> mainWindow_;

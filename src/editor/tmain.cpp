@@ -1,12 +1,12 @@
 #include "editor/tmain.h"
 
+#include "addons/logofile.h"
 #include "editor/colours.h"
 #include "ui_tmain.h"
 #include "windows/links.h"
 #include "windows/tfwarning.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QProxyStyle>
@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <variant>
 
+using veltram::CustomBank;
+using veltram::Pack;
 using veltram::Setting;
 
 namespace {
@@ -395,7 +397,7 @@ const Tmain::Binding& Tmain::bindingOf(const QObject* control) const {
 
 // --- filling the window from the document ---------------------------------------------------
 
-void Tmain::SetButtons() {
+void Tmain::SetButtons(const veltram::SoundBanks& banks) {
     const veltram::SettingsDocument& doc = session_.document;
     for (const Binding& b : bindings()) {
         const int position = doc.ValueIndex(b.shown);
@@ -434,8 +436,10 @@ void Tmain::SetButtons() {
         ui->cg_red_button->setEnabled(false);
     }
 
-    switchOffMissingMusic();
-    switchOffMissingAmbient();
+    if (!banks.bigMusic())
+        switchOffMissingMusic();
+    if (!banks.ambient)
+        switchOffMissingAmbient();
 }
 
 void Tmain::showSixthSenseCompanions(bool on) {
@@ -451,10 +455,6 @@ void Tmain::showSixthSenseCompanions(bool on) {
 }
 
 void Tmain::switchOffMissingMusic() {
-    const veltram::GamePaths& paths = session_.paths;
-    if (QFileInfo::exists(paths.resMods(QStringLiteral("audioww/veltram_historical.bnk"))) &&
-        QFileInfo::exists(paths.resMods(QStringLiteral("audioww/veltram_music.bnk"))))
-        return;
     struct Family {
         QGroupBox* Ui::Tmain::*box;
         QCheckBox* Ui::Tmain::*check;
@@ -489,8 +489,6 @@ void Tmain::switchOffMissingMusic() {
 }
 
 void Tmain::switchOffMissingAmbient() {
-    if (QFileInfo::exists(session_.paths.resMods(QStringLiteral("audioww/veltram_ambient.bnk"))))
-        return;
     ui->AmbienteBox->setEnabled(false);
     setHint(ui->AmbienteBox, NoSoundBank);
     ui->cg_hangar_ambient_enabled->setChecked(false);
@@ -502,6 +500,57 @@ void Tmain::switchOffMissingAmbient() {
     ui->cg_combat_ambient_enabled->setChecked(false);
     ui->cg_combat_ambient_enabled->setEnabled(false);
     setHint(ui->cg_combat_ambient_enabled, NoSoundBank);
+}
+
+// --- what start-up found -------------------------------------------------------------------
+
+void Tmain::setBanner(veltram::Banner banner, const QStringList& logoFiles) {
+    if (const std::optional<QPixmap> logo = veltram::loadLogo(logoFiles))
+        ui->Logo->setPixmap(*logo);
+    else if (banner == veltram::Banner::Flags)
+        ui->Logo->setPixmap(QPixmap(QStringLiteral(":/pictures/banner-flags.png")));
+    else if (banner == veltram::Banner::Light)
+        ui->Logo->setPixmap(QPixmap(QStringLiteral(":/pictures/banner-light.png")));
+}
+
+void Tmain::dropCustomChoice(CustomBank bank) {
+    // Indexed by CustomBank.
+    static constexpr ComboField boxes[]{&Ui::Tmain::dd_hangarMusic, &Ui::Tmain::dd_hangarAmbient,
+                                        &Ui::Tmain::dd_combat_music, &Ui::Tmain::dd_fire_alert};
+    QComboBox* box = ui.get()->*boxes[static_cast<std::size_t>(bank)];
+    const bool customShown = box->currentIndex() == box->count() - 1;
+    box->removeItem(box->count() - 1);
+    // The element keeps its custom value: show no other choice in its place.
+    if (customShown)
+        box->setCurrentIndex(-1);
+}
+
+void Tmain::setPackAvailable(Pack pack) {
+    struct PackButton {
+        Pack pack;
+        QPushButton* Ui::Tmain::*button;
+        const char* hint;
+    };
+    // The base mod has no button of its own: help is always there.
+    static constexpr PackButton buttons[]{
+        {Pack::Engine, &Ui::Tmain::engine_info_button, "Engine Sounds Mod Available"},
+        {Pack::Gun, &Ui::Tmain::gun_info_button, "Gun Sounds Mod Available"},
+        {Pack::Hit, &Ui::Tmain::hitsounds_info_button, "Hit Sounds Mod Available"},
+        {Pack::Voice, &Ui::Tmain::voices_info_button, "IngameVoice Sound Mod Available"},
+    };
+    for (const PackButton& row : buttons) {
+        if (row.pack != pack)
+            continue;
+        QPushButton* button = ui.get()->*row.button;
+        button->setEnabled(true);
+        button->setToolTip(QLatin1String(row.hint));
+    }
+}
+
+void Tmain::setCustomIconFolder(const QString& resModsDir) {
+    ui->cg_CustomIcon->setToolTip(
+        QStringLiteral("Enable or Disable Custom SixthSense Icon (must copy sixthsense.png to ") +
+        resModsDir + QStringLiteral("scripts/client/gui/mods/veltram)"));
 }
 
 // --- the common handler patterns ------------------------------------------------------------
@@ -778,19 +827,19 @@ void Tmain::btn_cancelClick() {
     close();
 }
 void Tmain::HelpButtonClick() {
-    emit aboutRequested(0);
+    emit aboutRequested(Pack::Base);
 }
 void Tmain::engine_info_buttonClick() {
-    emit aboutRequested(1);
+    emit aboutRequested(Pack::Engine);
 }
 void Tmain::gun_info_buttonClick() {
-    emit aboutRequested(2);
+    emit aboutRequested(Pack::Gun);
 }
 void Tmain::hitsounds_info_buttonClick() {
-    emit aboutRequested(3);
+    emit aboutRequested(Pack::Hit);
 }
 void Tmain::voices_info_buttonClick() {
-    emit aboutRequested(4);
+    emit aboutRequested(Pack::Voice);
 }
 void Tmain::bb_DonateClick() {
     veltram::openLink(veltram::Link::Donate);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addons/addonscan.h"
 #include "core/session.h"
 
 #include <QWidget>
@@ -23,16 +24,27 @@ public:
     explicit Tmain(veltram::Session& session, QWidget* parent = nullptr);
     ~Tmain() override;
 
-    std::unique_ptr<Ui::Tmain> ui;
-
     // Paints seen so far; the start-up sequence runs once, right after the third.
     std::uint8_t PaintCount = 0;
 
     // The XVM notice that checking the custom sixth-sense icon may show.
     void setWarningWindow(TFwarning* warning) { warning_ = warning; }
 
-    // Makes every control show the settings document.
-    void SetButtons();
+    // The banner for the installation: the first of the add-on logo files that decodes, or
+    // else the picture of its edition.
+    void setBanner(veltram::Banner banner, const QStringList& logoFiles);
+
+    // Makes every control show the settings document; the music and ambient choices whose
+    // sound banks are missing are then switched off and forced to the game's own sounds.
+    void SetButtons(const veltram::SoundBanks& banks);
+
+    // Removes the custom choice that the missing bank stands behind. The element keeps its
+    // value; a box that showed the custom choice shows none.
+    void dropCustomChoice(veltram::CustomBank bank);
+    // Enables the add-on pack's information button, with a hint that says it is installed.
+    void setPackAvailable(veltram::Pack pack);
+    // The custom icon's hint names the res_mods folder where its picture must go.
+    void setCustomIconFolder(const QString& resModsDir);
 
     // The hint of a control; a choice box keeps it without ever displaying it.
     static QString hint(const QWidget* control);
@@ -41,7 +53,7 @@ signals:
     // Posted after the third paint returns, so that start-up dialogs never open inside a paint.
     void startupRequested();
     void closed();
-    void aboutRequested(int record);
+    void aboutRequested(veltram::Pack pack);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -126,6 +138,7 @@ private:
     void switchOffMissingMusic();
     void switchOffMissingAmbient();
 
+    std::unique_ptr<Ui::Tmain> ui;
     veltram::Session& session_;
     TFwarning* warning_ = nullptr;
 };

@@ -2,9 +2,8 @@
 #include "app/startup.h"
 #include "copy/tfcopy.h"
 #include "editor/tmain.h"
+#include "support/controls.h"
 #include "support/startup.h"
-#include "ui_tabout.h"
-#include "ui_tmain.h"
 #include "windows/tfwarning.h"
 
 #include <QApplication>
@@ -12,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -293,8 +293,8 @@ private slots:
         VeltramApplication app(hooksFor(game));
         Tmain& main = app.mainWindow();
         PaintCounter controlPaints;
-        main.ui->btn_save->installEventFilter(&controlPaints);
-        main.ui->Logo->installEventFilter(&controlPaints);
+        control<QPushButton>(main, "btn_save")->installEventFilter(&controlPaints);
+        control<QLabel>(main, "Logo")->installEventFilter(&controlPaints);
         int paintsAtStart = -1;
         connect(&main, &Tmain::startupRequested, this, [&] {
             paintsAtStart = controlPaints.paints;
@@ -341,7 +341,7 @@ private slots:
             }
         } paints;
         Tmain& main = app.mainWindow();
-        paints.combo = main.ui->dd_hangarMusic;
+        paints.combo = control<QComboBox>(main, "dd_hangarMusic");
         connect(&main, &Tmain::startupRequested, this, [&] {
             paints.seen.clear();
             paints.combo->installEventFilter(&paints);
@@ -351,13 +351,13 @@ private slots:
         if (longCopy) {
             QTRY_VERIFY_WITH_TIMEOUT(paints.seen.contains(std::pair(false, true)), 5000);
             QVERIFY(!main.isEnabled());
-            banner = main.ui->Logo->grab().toImage();
+            banner = control<QLabel>(main, "Logo")->grab().toImage();
             copyMayEnd = true;
         }
         QTRY_VERIFY_WITH_TIMEOUT(main.isEnabled(), 10000);
         // The banner is a picture, not a control: it kept its colours while the window waited.
         if (longCopy)
-            QCOMPARE(banner, main.ui->Logo->grab().toImage());
+            QCOMPARE(banner, control<QLabel>(main, "Logo")->grab().toImage());
         QTRY_VERIFY(!paints.seen.isEmpty() && paints.seen.last() == std::pair(true, true));
         if (!longCopy)
             QCOMPARE(paints.seen.count(std::pair(false, true)), 0);
@@ -373,7 +373,8 @@ private slots:
         VeltramApplication app(hooks);
         waitUntilEditing(app);
         QCOMPARE(app.session().paths.GameDir, QDir(game.gameDir()).absolutePath() + "/");
-        QCOMPARE(app.aboutWindow().form()->info_clientver->text(),
+        app.aboutWindow().form();
+        QCOMPARE(control<QLabel>(app.aboutWindow(), "info_clientver")->text(),
                  QStringLiteral(" v.1.13.0.1 #1234"));
     }
 
@@ -385,14 +386,15 @@ private slots:
         QVERIFY(about.findChildren<QWidget*>().isEmpty());
         QVERIFY(app.warningWindow().findChildren<QWidget*>().isEmpty());
 
-        QTest::mouseClick(app.mainWindow().ui->HelpButton, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(app.mainWindow(), "HelpButton"), Qt::LeftButton);
         QVERIFY(about.isVisible());
         QCOMPARE(about.size(), QSize(358, 600));
         // What start-up found reaches the window made afterwards.
-        QCOMPARE(about.form()->info_clientver->text(), QStringLiteral(" v.1.13.0.1 #1234"));
+        QCOMPARE(control<QLabel>(about, "info_clientver")->text(),
+                 QStringLiteral(" v.1.13.0.1 #1234"));
         // Without the base pack's own file, its record is the window's designed content.
-        QCOMPARE(about.form()->info_modver->text(), QStringLiteral("v.6.27"));
-        const QImage logo = about.form()->about_logo->pixmap().toImage();
+        QCOMPARE(control<QLabel>(about, "info_modver")->text(), QStringLiteral("v.6.27"));
+        const QImage logo = control<QLabel>(about, "about_logo")->pixmap().toImage();
         QCOMPARE(logo, QImage(":/pictures/about-logo.png").convertToFormat(logo.format()));
     }
 
@@ -403,7 +405,7 @@ private slots:
         VeltramApplication app(hooksFor(game));
         QSignalSpy finished(&app, &VeltramApplication::finished);
         waitUntilEditing(app);
-        QTest::mouseClick(app.mainWindow().ui->btn_cancel, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(app.mainWindow(), "btn_cancel"), Qt::LeftButton);
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.constFirst().constFirst().toInt(), 0);
         QVERIFY(!app.mainWindow().isVisible());
@@ -421,7 +423,7 @@ private slots:
         VeltramApplication app(hooksFor(game));
         QSignalSpy finished(&app, &VeltramApplication::finished);
         waitUntilEditing(app);
-        QTest::mouseClick(app.mainWindow().ui->btn_save, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(app.mainWindow(), "btn_save"), Qt::LeftButton);
         QCOMPARE(finished.size(), 1);
         const QByteArray saved = game.read(GameFolder::settingsPath());
         QVERIFY(saved.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
@@ -441,7 +443,7 @@ private slots:
         QVERIFY(QDir().mkpath(game.settingsFile()));
         {
             BoxAnswerer answerer;
-            QTest::mouseClick(app.mainWindow().ui->btn_save, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(app.mainWindow(), "btn_save"), Qt::LeftButton);
             QTRY_COMPARE(answerer.boxes.size(), 1);
             QVERIFY(answerer.boxes[0].text.contains("VELTRAM.xml"));
             QCOMPARE(answerer.boxes[0].icon, QMessageBox::Critical);
@@ -451,7 +453,7 @@ private slots:
 
         // The player frees the place and saves again: the edit is still there.
         QVERIFY(QDir().rmdir(game.settingsFile()));
-        QTest::mouseClick(app.mainWindow().ui->btn_save, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(app.mainWindow(), "btn_save"), Qt::LeftButton);
         QCOMPARE(finished.size(), 1);
         QVERIFY(game.read(GameFolder::settingsPath()).contains("<TankCamo>winter</TankCamo>"));
     }
@@ -503,7 +505,7 @@ private slots:
         VeltramApplication app(hooksFor(game));
         QSignalSpy finished(&app, &VeltramApplication::finished);
         waitUntilEditing(app);
-        auto* voice = app.mainWindow().ui->dd_ibc_voice;
+        auto* voice = control<QComboBox>(app.mainWindow(), "dd_ibc_voice");
         voice->setFocus();
         QTest::keyClick(voice, Qt::Key_Down);
         const QString chosen = voice->currentText();
@@ -524,7 +526,7 @@ private slots:
         }
         {
             BoxAnswerer answerer;
-            QTest::mouseClick(app.mainWindow().ui->btn_save, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(app.mainWindow(), "btn_save"), Qt::LeftButton);
             QTRY_COMPARE(answerer.boxes.size(), 1);
             QCOMPARE(answerer.boxes[0].text,
                      "Cannot save " + QDir::toNativeSeparators(game.settingsFile()) + ": " +
@@ -544,7 +546,7 @@ private slots:
             QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
         else
             QVERIFY(QFile::remove(QDir::tempPath() + "/filler"));
-        QTest::mouseClick(app.mainWindow().ui->btn_save, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(app.mainWindow(), "btn_save"), Qt::LeftButton);
         QCOMPARE(finished.size(), 1);
         QVERIFY(game.read(GameFolder::settingsPath()).contains(">" + edited.toUtf8() + "<"));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
@@ -564,7 +566,7 @@ private slots:
         VeltramApplication app(hooksFor(game));
         QSignalSpy finished(&app, &VeltramApplication::finished);
         waitUntilEditing(app);
-        QTest::mouseClick(app.mainWindow().ui->btn_save, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(app.mainWindow(), "btn_save"), Qt::LeftButton);
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.constFirst().constFirst().toInt(), 0);
         const QByteArray saved = game.read(GameFolder::settingsPath());
@@ -608,7 +610,7 @@ private slots:
         }
         VeltramApplication app(hooksFor(game));
         waitUntilEditing(app);
-        const QImage shown = app.mainWindow().ui->Logo->pixmap().toImage();
+        const QImage shown = control<QLabel>(app.mainWindow(), "Logo")->pixmap().toImage();
         if (expected == "gif")
             QCOMPARE(shown.size(), QSize(1, 1));
         else if (expected == "png")

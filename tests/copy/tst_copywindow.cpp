@@ -1,12 +1,14 @@
 #include "app/startup.h"
 #include "copy/tfcopy.h"
 #include "editor/tmain.h"
+#include "support/controls.h"
 #include "support/startup.h"
-#include "ui_tfcopy.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QProcess>
+#include <QProgressBar>
 #include <QRandomGenerator>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -160,7 +162,8 @@ private slots:
 
         VeltramApplication app(hooksFor(game));
         TFcopy& copy = app.copyWindow();
-        Ui::TFcopy& ui = *copy.ui;
+        const QLabel* caption = control<QLabel>(copy, "lbl_copy");
+        const QProgressBar* bar = control<QProgressBar>(copy, "pb_copy");
         Gate gate;
         gate.install(copy);
         Watcher watcher;
@@ -176,9 +179,9 @@ private slots:
 
         QTRY_VERIFY_WITH_TIMEOUT(copy.isVisible(), 10000);
         QTRY_COMPARE(gate.seen().size(), 1);
-        QTRY_COMPARE(ui.lbl_copy->text(), "Copying audio_test/" + gate.seen()[0]);
-        QCOMPARE(ui.pb_copy->maximum(), 2);
-        QCOMPARE(ui.pb_copy->value(), 0);
+        QTRY_COMPARE(caption->text(), "Copying audio_test/" + gate.seen()[0]);
+        QCOMPARE(bar->maximum(), 2);
+        QCOMPARE(bar->value(), 0);
         // Centred on the main window, give or take the window frames.
         const QPoint offset = copy.geometry().center() - app.mainWindow().geometry().center();
         QVERIFY2(offset.manhattanLength() <= 10, "the copy window is not centred");
@@ -187,8 +190,8 @@ private slots:
 
         gate.release();
         QTRY_COMPARE(gate.seen().size(), 2);
-        QTRY_COMPARE(ui.lbl_copy->text(), "Copying audio_test/" + gate.seen()[1]);
-        QCOMPARE(ui.pb_copy->value(), 1);
+        QTRY_COMPARE(caption->text(), "Copying audio_test/" + gate.seen()[1]);
+        QCOMPARE(bar->value(), 1);
         QVERIFY(!app.mainWindow().isEnabled());
 
         gate.release();
@@ -196,8 +199,8 @@ private slots:
         QVERIFY(!enabledEarly);
         QVERIFY(!copy.isVisible());
         QCOMPARE(watcher.shows, 1);
-        QCOMPARE(ui.pb_copy->maximum(), 2);
-        QCOMPARE(ui.pb_copy->value(), 2);
+        QCOMPARE(bar->maximum(), 2);
+        QCOMPARE(bar->value(), 2);
         QStringList copied = gate.seen();
         copied.sort();
         QCOMPARE(copied, QStringList({"a.bnk", "c.bnk"}));
