@@ -25,9 +25,10 @@ public:
     // Given to the worker when it starts.
     veltram::CopyHooks copyHooks;
 
-    // Starts copying the missing files in the background and returns at once. The window
-    // appears centred on mainWindow when something is missing.
-    void StartResModsCopy(const veltram::GamePaths& paths, QWidget* mainWindow);
+    // Starts copying the missing files of folders in the background and returns at once. The
+    // window appears centred on mainWindow when something is missing.
+    void StartResModsCopy(const veltram::GamePaths& paths, QWidget* mainWindow,
+                          const QStringList& folders = veltram::MirroredFolders);
     // For the end of the program: asks a running worker to stop and waits briefly. False when
     // the worker is still running.
     [[nodiscard]] bool StopResModsCopy();

@@ -209,6 +209,43 @@ private slots:
         QCOMPARE(game.read(game.resModsDir() + "audio_test/b.bnk"), QByteArray("copied before"));
     }
 
+    // However many mirrored folders have files to copy, the window shows once: a second folder
+    // listed before the first poll does not take the showing away, nor does one listed after it
+    // bring a second.
+    void windowShowsOnceForEveryFolder_data() {
+        QTest::addColumn<bool>("shownBetween");
+        QTest::newRow("shown before the second folder is listed") << true;
+        QTest::newRow("both folders listed before the first poll") << false;
+    }
+    void windowShowsOnceForEveryFolder() {
+        QFETCH(bool, shownBetween);
+        GameFolder game;
+        game.write("res/audio_test/a.bnk", "game a.bnk");
+        game.write("res/second/b.bnk", "game b.bnk");
+        TFcopy copy;
+        Watcher watcher;
+        copy.installEventFilter(&watcher);
+        // Without a poll until the worker's end, the window learns of both folders at once.
+        if (!shownBetween)
+            copy.syncTimer.setInterval(3600 * 1000);
+        std::atomic<bool> firstMayEnd = !shownBetween;
+        copy.copyHooks.beforeCopy = [&](const QString&, const std::atomic<bool>& stop) {
+            while (!firstMayEnd && !stop)
+                QThread::msleep(5);
+        };
+        QSignalSpy done(&copy, &TFcopy::copyDone);
+        copy.StartResModsCopy(game.paths(), nullptr, {"audio_test", "second"});
+        if (shownBetween) {
+            QTRY_VERIFY_WITH_TIMEOUT(copy.isVisible(), 10000);
+            firstMayEnd = true;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 10000);
+        QCOMPARE(watcher.shows, 1);
+        QVERIFY(!copy.isVisible());
+        QCOMPARE(game.read(game.resModsDir() + "audio_test/a.bnk"), QByteArray("game a.bnk"));
+        QCOMPARE(game.read(game.resModsDir() + "second/b.bnk"), QByteArray("game b.bnk"));
+    }
+
     void closingDuringTheCopyEndsAtOnce() {
         GameFolder game;
         for (const char* name : {"a.bnk", "b.bnk"})

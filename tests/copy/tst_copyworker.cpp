@@ -167,7 +167,7 @@ private slots:
         RunResModsCopy(game.paths, progress);
 
         QVERIFY(progress.CopyDone);
-        QCOMPARE(progress.CopyShowState, total > 0 ? 1 : 0);
+        QCOMPARE(progress.CopyShowState, total > 0 ? CopyShow::Asked : CopyShow::Nothing);
         QCOMPARE(progress.CopyTotal, total);
         QCOMPARE(progress.CopiedCount, total);
         QCOMPARE(QFileInfo::exists(game.target()), !targetAfter.isEmpty());
@@ -175,6 +175,19 @@ private slots:
         for (const QString& name : targetAfter)
             QCOMPARE(Game::read(game.target(name)),
                      present.contains(name) ? QByteArray("already here") : "game " + name.toUtf8());
+    }
+
+    // A second folder with files to copy leaves the window asked for, not past it.
+    void everyFolderWithCopiesAsksForTheWindowOnce() {
+        Game game;
+        Game::write(game.source("a.bnk"), "game a.bnk");
+        Game::write(game.dir.filePath("res/second/b.bnk"), "game b.bnk");
+        CopyProgress progress;
+        RunResModsCopy(game.paths, progress, {}, {"audio_test", "second"});
+        QVERIFY(progress.CopyDone);
+        QCOMPARE(progress.CopyShowState, CopyShow::Asked);
+        QCOMPARE(Game::read(game.dir.filePath("res_mods/1.13.0.1/second/b.bnk")),
+                 QByteArray("game b.bnk"));
     }
 
     void sourceFolderUsesSlashAsDelimiter() {
