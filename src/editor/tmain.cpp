@@ -1,8 +1,8 @@
 #include "editor/tmain.h"
 
 #include "addons/logofile.h"
+#include "editor/bindings.h"
 #include "editor/colours.h"
-#include "ui_tmain.h"
 #include "windows/links.h"
 #include "windows/tfwarning.h"
 
@@ -15,19 +15,15 @@
 #include <algorithm>
 #include <variant>
 
+using veltram::CheckField;
+using veltram::ComboField;
 using veltram::CustomBank;
+using veltram::Mapping;
 using veltram::Pack;
 using veltram::Setting;
+using veltram::Tint;
 
 namespace {
-
-using ComboField = QComboBox* Ui::Tmain::*;
-using CheckField = QCheckBox* Ui::Tmain::*;
-
-// index: the item is the position in the vocabulary; check and item 0: on unless the text
-// is the vocabulary's first entry (a check group's single item is a check box here too).
-enum class Mapping { Index, Check, Item0 };
-enum class Tint { Battle, Hangar };
 
 const QString NoSoundBank = QStringLiteral("No SOUNDBANK for Music found. Function disabled");
 
@@ -60,183 +56,6 @@ void setHint(QWidget* control, const QString& text) {
     else
         control->setToolTip(text);
 }
-
-} // namespace
-
-struct Tmain::Binding {
-    std::variant<ComboField, CheckField> control;
-    Mapping mapping;
-    Setting shown;
-    void (Tmain::*handler)();
-    // For a choice: the elements it writes, each from its own vocabulary at the same position.
-    std::vector<Setting> written = {};
-    // Choices that a switch enables in their own colour (or disables, when inverted).
-    std::vector<ComboField> dependents = {};
-    bool inverted = false;
-    // Bound to both the change and the click of a check box, so a click runs it twice.
-    bool twice = false;
-    Tint tint = Tint::Battle;
-};
-
-// Every setting control, in the order in which the window is filled from the document.
-const std::vector<Tmain::Binding>& Tmain::bindings() {
-    using U = Ui::Tmain;
-    using M = Mapping;
-    using S = Setting;
-    static const std::vector<Binding> table{
-        {&U::dd_ally_base_capture_siren, M::Index, S::BaseCaptureSiren_Ally,
-         &Tmain::dd_ally_base_capture_sirenChanged},
-        {&U::dd_enemy_base_capture_siren, M::Index, S::BaseCaptureSiren_Enemy,
-         &Tmain::dd_enemy_base_capture_sirenChanged},
-        {&U::dd_sixthsense_duration, M::Index, S::SixthSense_IconRange,
-         &Tmain::dd_sixthsense_durationChanged},
-        {.control = &U::dd_hangarMusic,
-         .mapping = M::Index,
-         .shown = S::HangarManager_music_wwlobby,
-         .handler = &Tmain::dd_hangarMusicSelectionChanged,
-         .tint = Tint::Hangar},
-        {.control = &U::dd_hangarAmbient,
-         .mapping = M::Index,
-         .shown = S::HangarManager_ambient_wwlobby,
-         .handler = &Tmain::dd_hangarAmbientSelectionChanged,
-         .written = {S::HangarManager_ambient_wwlobby, S::HangarManager_ambient_wwshop,
-                     S::HangarManager_ambient_wwrating},
-         .tint = Tint::Hangar},
-        {.control = &U::dd_combat_report_music,
-         .mapping = M::Index,
-         .shown = S::HangarManager_music_wwcombat_victory,
-         .handler = &Tmain::dd_ReportMusicSelectionChanged,
-         .written = {S::HangarManager_music_wwcombat_victory, S::HangarManager_music_wwcombat_lose,
-                     S::HangarManager_music_wwcombat_draw},
-         .tint = Tint::Hangar},
-        {.control = &U::dd_tankcamo,
-         .mapping = M::Index,
-         .shown = S::HangarManager_TankCamo,
-         .handler = &Tmain::dd_switchcamoSelectionChanged,
-         .tint = Tint::Hangar},
-        {.control = &U::dd_sixthsense,
-         .mapping = M::Index,
-         .shown = S::SixthSense_AudioPath,
-         .handler = &Tmain::dd_sixthsenseSelectionChanged,
-         .written = {S::SixthSense_enable, S::SixthSense_AudioPath, S::SixthSense_TimerRange,
-                     S::SixthSense_TimerText}},
-        {&U::cg_CustomSixthSense_item, M::Item0, S::SixthSense_CustomMP3,
-         &Tmain::cg_CustomSixthSenseClick},
-        {&U::cg_CustomIcon_item, M::Item0, S::SixthSense_CustomIcon, &Tmain::cg_CustomIconClick},
-        {.control = &U::cg_hangar_music_enabled,
-         .mapping = M::Check,
-         .shown = S::HangarManager_veltram_music_hangar,
-         .handler = &Tmain::cg_hangar_music_enabledClick,
-         .dependents = {&U::dd_hangarMusic},
-         .twice = true},
-        {.control = &U::cg_hangar_battleresult_enabled,
-         .mapping = M::Check,
-         .shown = S::HangarManager_veltram_music_BattleResult,
-         .handler = &Tmain::cg_hangar_battleresult_enabledClick,
-         .dependents = {&U::dd_combat_report_music},
-         .twice = true},
-        {.control = &U::cg_hangar_ambient_enabled,
-         .mapping = M::Check,
-         .shown = S::HangarManager_veltram_ambient_hangar,
-         .handler = &Tmain::cg_hangar_ambient_enabledClick,
-         .dependents = {&U::dd_hangarAmbient},
-         .twice = true},
-        {.control = &U::cg_Basecapture_Mod_item,
-         .mapping = M::Item0,
-         .shown = S::BaseCaptureSiren_enable,
-         .handler = &Tmain::cg_Basecapture_ModClick,
-         .dependents = {&U::dd_ally_base_capture_siren, &U::dd_enemy_base_capture_siren}},
-        {&U::cg_debugmode_item, M::Item0, S::ExpertSettings_debugInfo, &Tmain::cg_debugmodeClick},
-        // Checking the override takes the camouflage from the hangar, so it locks the choice.
-        {.control = &U::cg_tankcamooverride_item,
-         .mapping = M::Item0,
-         .shown = S::HangarManager_HangarTankCamoOverride,
-         .handler = &Tmain::cg_tankcamooverrideClick,
-         .dependents = {&U::dd_tankcamo},
-         .inverted = true},
-        {&U::cg_BattleCamoRemover_item, M::Item0, S::HangarManager_BattleCamoRemover,
-         &Tmain::cg_BattleCamoRemoverClick},
-        {&U::cg_BattlePaintRemover_item, M::Item0, S::HangarManager_BattlePaintRemover,
-         &Tmain::cg_BattlePaintRemoverClick},
-        {&U::cg_ClanLogoRemover_item, M::Item0, S::HangarManager_ClanLogoRemover,
-         &Tmain::cg_ClanLogoRemoverClick},
-        {&U::cg_DecalRemover_item, M::Item0, S::HangarManager_DecalRemover,
-         &Tmain::cg_DecalRemoverClick},
-        {&U::cg_expertaudio_item, M::Item0, S::ExpertSettings_useCustomAudio,
-         &Tmain::cg_expertaudioClick},
-        {&U::cg_CustomizationHangar, M::Check, S::HangarManager_CustomizationHangar,
-         &Tmain::cg_CustomizationHangarClick},
-        {&U::cg_red_button, M::Check, S::GuiSounds_RED_BUTTON_SOUND, &Tmain::cg_red_buttonClick},
-        {&U::cg_gui_button, M::Check, S::GuiSounds_GUI_BUTTON_SOUND, &Tmain::cg_gui_buttonClick},
-        {&U::cg_battle_equip, M::Check, S::GuiSounds_BATTLE_EQUIPMENT_SOUND,
-         &Tmain::cg_battle_equipClick},
-        {&U::cg_critical_hit_bell, M::Check, S::GuiSounds_criticalHitBell,
-         &Tmain::cg_critical_hit_bellClick},
-        {.control = &U::cg_critical_ammo_bay,
-         .mapping = M::Check,
-         .shown = S::CRITICAL_SOUND_critical_ammoBay,
-         .handler = &Tmain::cg_critical_ammo_bayClick,
-         .twice = true},
-        {&U::dd_fire_alert, M::Index, S::CRITICAL_SOUND_fire_alert, &Tmain::dd_fire_alertChanged},
-        {&U::dd_ibc_voice, M::Index, S::INBATTLE_CHAT_SOUND_VOICE_SOUND,
-         &Tmain::dd_ibc_voiceChanged},
-        {&U::dd_ibc_fx, M::Index, S::INBATTLE_CHAT_SOUND_FX_SOUND, &Tmain::dd_ibc_fxChanged},
-        {.control = &U::cg_ally_killed,
-         .mapping = M::Check,
-         .shown = S::GuiSounds_ALLY_KILLED_BY_ENEMY_SOUND,
-         .handler = &Tmain::cg_ally_killedClick,
-         .twice = true},
-        {.control = &U::dd_battletimer,
-         .mapping = M::Index,
-         .shown = S::Battletimer_t3mins,
-         .handler = &Tmain::dd_battletimerSelectionChanged,
-         .written = {S::Battletimer_enable, S::Battletimer_t5secs, S::Battletimer_t30secs,
-                     S::Battletimer_t1min, S::Battletimer_t3mins, S::Battletimer_t5mins}},
-        {&U::dd_gun_reloaded, M::Index, S::GuiSounds_gun_reloaded,
-         &Tmain::dd_gun_reloadedSelectionChanged},
-        {&U::dd_enemy_sighted_for_team, M::Index, S::GuiSounds_enemy_sighted_for_team,
-         &Tmain::dd_enemy_sighted_for_teamSelectionChanged},
-        {.control = &U::cg_sight_convergence,
-         .mapping = M::Check,
-         .shown = S::GuiSounds_sight_convergence,
-         .handler = &Tmain::cg_sight_convergenceItemClick,
-         .twice = true},
-        {.control = &U::cg_ribbon_sound,
-         .mapping = M::Check,
-         .shown = S::GuiSounds_RIBBON_PANEL_SOUND,
-         .handler = &Tmain::cg_ribbon_soundClick,
-         .twice = true},
-        {.control = &U::cg_combat_music_enabled,
-         .mapping = M::Check,
-         .shown = S::BattleSounds_veltram_music_combat,
-         .handler = &Tmain::cg_combat_music_enabledClick,
-         .dependents = {&U::dd_combat_music},
-         .twice = true},
-        {.control = &U::cg_combat_loading_enabled,
-         .mapping = M::Check,
-         .shown = S::BattleSounds_veltram_loadingmusic_combat,
-         .handler = &Tmain::cg_combat_loading_enabledClick,
-         .dependents = {&U::dd_preload_Music},
-         .twice = true},
-        {.control = &U::cg_combat_ambient_enabled,
-         .mapping = M::Check,
-         .shown = S::BattleSounds_veltram_ambient_combat,
-         .handler = &Tmain::cg_combat_ambient_enabledClick,
-         .twice = true},
-        {.control = &U::cg_lower_sound_in_snipermode_enabled,
-         .mapping = M::Check,
-         .shown = S::BattleSounds_lower_sound_in_snipermode,
-         .handler = &Tmain::cg_lower_sound_in_snipermode_enabledClick,
-         .twice = true},
-        {&U::dd_combat_music, M::Index, S::BattleSounds_wwmusic,
-         &Tmain::dd_combatMusicSelectionChanged},
-        {&U::dd_preload_Music, M::Index, S::BattleSounds_wwloadingMusic,
-         &Tmain::dd_preloadMusicSelectionChanged},
-    };
-    return table;
-}
-
-namespace {
 
 // Keeps font and style changes from choice boxes while it lives. A choice box answers either by
 // building its drop-down list at once; left alone it builds the list when first opened, in its
