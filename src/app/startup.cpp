@@ -25,11 +25,11 @@ QString askForFolder(QWidget* parent, const QString& title) {
 
 } // namespace
 
-VeltramApplication::VeltramApplication(StartupHooks hooks) : hooks_(std::move(hooks)) {
-    if (!hooks_.registry)
-        hooks_.registry = &systemRegistry();
-    if (!hooks_.chooseFolder)
-        hooks_.chooseFolder = askForFolder;
+Program::Program(StartupOptions options) : options_(std::move(options)) {
+    if (!options_.registry)
+        options_.registry = &systemRegistry();
+    if (!options_.chooseFolder)
+        options_.chooseFolder = askForFolder;
 
     main_ = std::make_unique<Tmain>(session_);
     about_ = std::make_unique<Tabout>();
@@ -37,7 +37,7 @@ VeltramApplication::VeltramApplication(StartupHooks hooks) : hooks_(std::move(ho
     warning_ = std::make_unique<TFwarning>();
     main_->setWarningWindow(warning_.get());
 
-    connect(main_.get(), &Tmain::startupRequested, this, &VeltramApplication::runStartupSequence);
+    connect(main_.get(), &Tmain::startupRequested, this, &Program::runStartupSequence);
     connect(main_.get(), &Tmain::closed, this, [this] {
         // Closed through the window manager during a copy: a worker that cannot stop in time
         // must not meet the static destructors at exit, so the process ends here.
@@ -62,9 +62,9 @@ VeltramApplication::VeltramApplication(StartupHooks hooks) : hooks_(std::move(ho
     });
 }
 
-VeltramApplication::~VeltramApplication() = default;
+Program::~Program() = default;
 
-void VeltramApplication::show() {
+void Program::show() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = main_->frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
@@ -73,12 +73,13 @@ void VeltramApplication::show() {
     main_->show();
 }
 
-void VeltramApplication::runStartupSequence() {
+void Program::runStartupSequence() {
     Session& s = session_;
-    const bool found = hooks_.gameDir ? UseGameDir(s.paths, *hooks_.gameDir)
-                                      : FindGameDir(s.paths, *hooks_.registry, [this] {
-                                            return hooks_.chooseFolder(main_.get(), DialogTitle);
-                                        });
+    const bool found = options_.gameDir
+                           ? UseGameDir(s.paths, *options_.gameDir)
+                           : FindGameDir(s.paths, *options_.registry, [this] {
+                                 return options_.chooseFolder(main_.get(), DialogTitle);
+                             });
     if (!found) {
         ShowLoadError(QStringLiteral("World of Tanks directory"));
         return fail();
@@ -95,7 +96,7 @@ void VeltramApplication::runStartupSequence() {
     // Filled in one paint with the end of the copy, which with nothing to copy comes at once,
     // rather than painted once disabled and once more enabled. A long copy shows them sooner.
     main_->setUpdatesEnabled(false);
-    QTimer::singleShot(hooks_.fillShownWithin, main_.get(),
+    QTimer::singleShot(options_.fillShownWithin, main_.get(),
                        [this] { main_->setUpdatesEnabled(true); });
     main_->SetButtons(installation.banks);
     DetectAddons(installation, s, *main_, *about_);
@@ -113,7 +114,7 @@ void VeltramApplication::runStartupSequence() {
     copy_->StartResModsCopy(s.paths, main_.get());
 }
 
-bool VeltramApplication::LoadSettings() {
+bool Program::LoadSettings() {
     QString error = session_.document.OpenSettingsDocument(session_.paths);
     if (error.isEmpty())
         error = session_.document.BindSettingNodes(session_.paths);
@@ -123,13 +124,13 @@ bool VeltramApplication::LoadSettings() {
     return false;
 }
 
-void VeltramApplication::ShowLoadError(const QString& what) {
+void Program::ShowLoadError(const QString& what) {
     QMessageBox::critical(main_.get(), QStringLiteral("Error"),
                           QStringLiteral("Couldn't load: ") + what +
                               QStringLiteral("\r\nExecution stopped!"));
 }
 
-void VeltramApplication::fail() {
+void Program::fail() {
     exitCode_ = 1;
     main_->close();
 }

@@ -31,7 +31,8 @@ QColor tintColour(Tint tint) {
     return tint == Tint::Hangar ? veltram::HangarColour : veltram::BattleColour;
 }
 
-QFont arial(int pixelSize, bool bold, const QString& family = QStringLiteral("Arial")) {
+// The form's fonts are Arial, or Arial Black, in pixel sizes.
+QFont pixelFont(int pixelSize, bool bold, const QString& family = QStringLiteral("Arial")) {
     QFont font(family);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
@@ -158,30 +159,30 @@ void Tmain::applyFonts() {
     const QStringList plain{QStringLiteral("cg_expertaudio"), QStringLiteral("cg_debugmode")};
     for (QGroupBox* box : findChildren<QGroupBox*>()) {
         const QString name = box->objectName();
-        QFont font = arial(12, true);
+        QFont font = pixelFont(12, true);
         if (large.contains(name))
-            font = arial(16, true);
+            font = pixelFont(16, true);
         else if (name == QLatin1String("tankcamo_box"))
-            font = arial(14, true);
+            font = pixelFont(14, true);
         else if (name == QLatin1String("DangerBox")) {
-            font = arial(12, false, QStringLiteral("Arial Black"));
+            font = pixelFont(12, false, QStringLiteral("Arial Black"));
             // Where Arial Black is missing, its stand-in still looks heavy.
             font.setWeight(QFont::Black);
         } else if (plain.contains(name))
-            font = arial(12, false);
+            font = pixelFont(12, false);
         box->setFont(font);
     }
     for (QComboBox* combo : combos)
-        combo->setFont(arial(12, true));
+        combo->setFont(pixelFont(12, true));
     for (QCheckBox* box : findChildren<QCheckBox*>()) {
         if (const auto* group = qobject_cast<QGroupBox*>(box->parentWidget());
             group && box->objectName() == group->objectName() + QLatin1String("_item"))
             box->setFont(group->font());
         else
-            box->setFont(arial(12, true));
+            box->setFont(pixelFont(12, true));
     }
-    ui->cg_combat_ambient_enabled->setFont(arial(13, true));
-    ui->cg_lower_sound_in_snipermode_enabled->setFont(arial(13, true));
+    ui->cg_combat_ambient_enabled->setFont(pixelFont(13, true));
+    ui->cg_lower_sound_in_snipermode_enabled->setFont(pixelFont(13, true));
 }
 
 void Tmain::placeControls() {
@@ -228,7 +229,7 @@ void Tmain::SetButtons(const veltram::SoundBanks& banks) {
             (ui.get()->*std::get<CheckField>(b.control))->setChecked(position != 0);
         }
         if (!b.dependents.empty())
-            showDependents(b);
+            switchDependents(b);
     }
 
     // The display timers repeat the speech texts and differ only by their timer range.
@@ -241,7 +242,7 @@ void Tmain::SetButtons(const veltram::SoundBanks& banks) {
         sixthSense = audio == "sixth_sense_de" ? 13 : audio == "sixth_sense_ru" ? 14 : 12;
     }
     ui->dd_sixthsense->setCurrentIndex(sixthSense);
-    showSixthSenseCompanions(sixthSense != 0);
+    switchSixthSenseCompanions(sixthSense != 0);
 
     if (ui->cg_DecalRemover_item->isChecked())
         ui->cg_ClanLogoRemover->setEnabled(false);
@@ -256,12 +257,12 @@ void Tmain::SetButtons(const veltram::SoundBanks& banks) {
     }
 
     if (!banks.bigMusic())
-        switchOffMissingMusic();
+        switchOffMusic();
     if (!banks.ambient)
-        switchOffMissingAmbient();
+        switchOffAmbient();
 }
 
-void Tmain::showSixthSenseCompanions(bool on) {
+void Tmain::switchSixthSenseCompanions(bool on) {
     if (!on) {
         ui->cg_CustomSixthSense_item->setChecked(false);
         ui->cg_CustomIcon_item->setChecked(false);
@@ -273,7 +274,7 @@ void Tmain::showSixthSenseCompanions(bool on) {
                              on ? veltram::BattleColour : veltram::FormColour());
 }
 
-void Tmain::switchOffMissingMusic() {
+void Tmain::switchOffMusic() {
     struct Family {
         QGroupBox* Ui::Tmain::*box;
         QCheckBox* Ui::Tmain::*check;
@@ -300,14 +301,14 @@ void Tmain::switchOffMissingMusic() {
         veltram::setComboColours(combo, veltram::FormColour(), veltram::GrayColour);
         combo->setCurrentIndex(family.vanilla);
         setHint(combo, NoSoundBank);
-        choiceAt(bindingOf(combo), family.vanilla);
+        storeChoiceAt(bindingOf(combo), family.vanilla);
     }
     ui->cg_lower_sound_in_snipermode_enabled->setChecked(false);
     ui->cg_lower_sound_in_snipermode_enabled->setEnabled(false);
     setHint(ui->cg_lower_sound_in_snipermode_enabled, NoSoundBank);
 }
 
-void Tmain::switchOffMissingAmbient() {
+void Tmain::switchOffAmbient() {
     ui->AmbienteBox->setEnabled(false);
     setHint(ui->AmbienteBox, NoSoundBank);
     ui->cg_hangar_ambient_enabled->setChecked(false);
@@ -315,7 +316,7 @@ void Tmain::switchOffMissingAmbient() {
     veltram::setComboColours(ui->dd_hangarAmbient, veltram::FormColour(), veltram::GrayColour);
     ui->dd_hangarAmbient->setCurrentIndex(1);
     setHint(ui->dd_hangarAmbient, NoSoundBank);
-    choiceAt(bindingOf(ui->dd_hangarAmbient), 1);
+    storeChoiceAt(bindingOf(ui->dd_hangarAmbient), 1);
     ui->cg_combat_ambient_enabled->setChecked(false);
     ui->cg_combat_ambient_enabled->setEnabled(false);
     setHint(ui->cg_combat_ambient_enabled, NoSoundBank);
@@ -374,11 +375,11 @@ void Tmain::setCustomIconFolder(const QString& resModsDir) {
 
 // --- the common handler patterns ------------------------------------------------------------
 
-void Tmain::choice(const QComboBox* combo) {
-    choiceAt(bindingOf(combo), combo->currentIndex());
+void Tmain::storeChoice(const QComboBox* combo) {
+    storeChoiceAt(bindingOf(combo), combo->currentIndex());
 }
 
-void Tmain::choiceAt(const Binding& binding, int index) {
+void Tmain::storeChoiceAt(const Binding& binding, int index) {
     if (index < 0)
         return;
     const std::vector<Setting> own{binding.shown};
@@ -386,17 +387,17 @@ void Tmain::choiceAt(const Binding& binding, int index) {
         session_.document.setValue(setting, veltram::vocabulary(setting)[index]);
 }
 
-void Tmain::toggle(const QCheckBox* box) {
+void Tmain::storeCheck(const QCheckBox* box) {
     const Setting setting = bindingOf(box).shown;
     session_.document.setValue(setting, veltram::vocabulary(setting)[box->isChecked() ? 1 : 0]);
 }
 
-void Tmain::toggleWithDependents(const QCheckBox* box) {
-    toggle(box);
-    showDependents(bindingOf(box));
+void Tmain::storeCheckWithDependents(const QCheckBox* box) {
+    storeCheck(box);
+    switchDependents(bindingOf(box));
 }
 
-void Tmain::showDependents(const Binding& binding) {
+void Tmain::switchDependents(const Binding& binding) {
     const bool checked = (ui.get()->*std::get<CheckField>(binding.control))->isChecked();
     const bool on = binding.inverted ? !checked : checked;
     for (const ComboField field : binding.dependents) {
@@ -410,134 +411,134 @@ void Tmain::showDependents(const Binding& binding) {
 // --- choices --------------------------------------------------------------------------------
 
 void Tmain::dd_hangarMusicSelectionChanged() {
-    choice(ui->dd_hangarMusic);
+    storeChoice(ui->dd_hangarMusic);
 }
 void Tmain::dd_ReportMusicSelectionChanged() {
-    choice(ui->dd_combat_report_music);
+    storeChoice(ui->dd_combat_report_music);
 }
 void Tmain::dd_hangarAmbientSelectionChanged() {
-    choice(ui->dd_hangarAmbient);
+    storeChoice(ui->dd_hangarAmbient);
 }
 void Tmain::dd_switchcamoSelectionChanged() {
-    choice(ui->dd_tankcamo);
+    storeChoice(ui->dd_tankcamo);
 }
 void Tmain::dd_combatMusicSelectionChanged() {
-    choice(ui->dd_combat_music);
+    storeChoice(ui->dd_combat_music);
 }
 void Tmain::dd_preloadMusicSelectionChanged() {
-    choice(ui->dd_preload_Music);
+    storeChoice(ui->dd_preload_Music);
 }
 void Tmain::dd_gun_reloadedSelectionChanged() {
-    choice(ui->dd_gun_reloaded);
+    storeChoice(ui->dd_gun_reloaded);
 }
 void Tmain::dd_enemy_sighted_for_teamSelectionChanged() {
-    choice(ui->dd_enemy_sighted_for_team);
+    storeChoice(ui->dd_enemy_sighted_for_team);
 }
 void Tmain::dd_sixthsense_durationChanged() {
-    choice(ui->dd_sixthsense_duration);
+    storeChoice(ui->dd_sixthsense_duration);
 }
 void Tmain::dd_battletimerSelectionChanged() {
-    choice(ui->dd_battletimer);
+    storeChoice(ui->dd_battletimer);
 }
 void Tmain::dd_ally_base_capture_sirenChanged() {
-    choice(ui->dd_ally_base_capture_siren);
+    storeChoice(ui->dd_ally_base_capture_siren);
 }
 void Tmain::dd_enemy_base_capture_sirenChanged() {
-    choice(ui->dd_enemy_base_capture_siren);
+    storeChoice(ui->dd_enemy_base_capture_siren);
 }
 void Tmain::dd_fire_alertChanged() {
-    choice(ui->dd_fire_alert);
+    storeChoice(ui->dd_fire_alert);
 }
 void Tmain::dd_ibc_voiceChanged() {
-    choice(ui->dd_ibc_voice);
+    storeChoice(ui->dd_ibc_voice);
 }
 void Tmain::dd_ibc_fxChanged() {
-    choice(ui->dd_ibc_fx);
+    storeChoice(ui->dd_ibc_fx);
 }
 
 void Tmain::dd_sixthsenseSelectionChanged() {
-    choice(ui->dd_sixthsense);
+    storeChoice(ui->dd_sixthsense);
     const bool on = ui->dd_sixthsense->currentIndex() != 0;
     if (!on) {
         // Switching the sixth sense off switches its custom sound and icon off with it.
         session_.document.setValue(Setting::SixthSense_CustomMP3, veltram::vocab::Boolean[0]);
         session_.document.setValue(Setting::SixthSense_CustomIcon, veltram::vocab::Boolean[0]);
     }
-    showSixthSenseCompanions(on);
+    switchSixthSenseCompanions(on);
 }
 
 // --- switches -------------------------------------------------------------------------------
 
 void Tmain::cg_CustomizationHangarClick() {
-    toggle(ui->cg_CustomizationHangar);
+    storeCheck(ui->cg_CustomizationHangar);
 }
 void Tmain::cg_combat_ambient_enabledClick() {
-    toggle(ui->cg_combat_ambient_enabled);
+    storeCheck(ui->cg_combat_ambient_enabled);
 }
 void Tmain::cg_lower_sound_in_snipermode_enabledClick() {
-    toggle(ui->cg_lower_sound_in_snipermode_enabled);
+    storeCheck(ui->cg_lower_sound_in_snipermode_enabled);
 }
 void Tmain::cg_red_buttonClick() {
-    toggle(ui->cg_red_button);
+    storeCheck(ui->cg_red_button);
 }
 void Tmain::cg_ribbon_soundClick() {
-    toggle(ui->cg_ribbon_sound);
+    storeCheck(ui->cg_ribbon_sound);
 }
 void Tmain::cg_ally_killedClick() {
-    toggle(ui->cg_ally_killed);
+    storeCheck(ui->cg_ally_killed);
 }
 void Tmain::cg_battle_equipClick() {
-    toggle(ui->cg_battle_equip);
+    storeCheck(ui->cg_battle_equip);
 }
 void Tmain::cg_sight_convergenceItemClick() {
-    toggle(ui->cg_sight_convergence);
+    storeCheck(ui->cg_sight_convergence);
 }
 void Tmain::cg_critical_hit_bellClick() {
-    toggle(ui->cg_critical_hit_bell);
+    storeCheck(ui->cg_critical_hit_bell);
 }
 void Tmain::cg_critical_ammo_bayClick() {
-    toggle(ui->cg_critical_ammo_bay);
+    storeCheck(ui->cg_critical_ammo_bay);
 }
 void Tmain::cg_BattleCamoRemoverClick() {
-    toggle(ui->cg_BattleCamoRemover_item);
+    storeCheck(ui->cg_BattleCamoRemover_item);
 }
 void Tmain::cg_BattlePaintRemoverClick() {
-    toggle(ui->cg_BattlePaintRemover_item);
+    storeCheck(ui->cg_BattlePaintRemover_item);
 }
 void Tmain::cg_ClanLogoRemoverClick() {
-    toggle(ui->cg_ClanLogoRemover_item);
+    storeCheck(ui->cg_ClanLogoRemover_item);
 }
 void Tmain::cg_debugmodeClick() {
-    toggle(ui->cg_debugmode_item);
+    storeCheck(ui->cg_debugmode_item);
 }
 void Tmain::cg_CustomSixthSenseClick() {
-    toggle(ui->cg_CustomSixthSense_item);
+    storeCheck(ui->cg_CustomSixthSense_item);
 }
 
 void Tmain::cg_hangar_music_enabledClick() {
-    toggleWithDependents(ui->cg_hangar_music_enabled);
+    storeCheckWithDependents(ui->cg_hangar_music_enabled);
 }
 void Tmain::cg_hangar_battleresult_enabledClick() {
-    toggleWithDependents(ui->cg_hangar_battleresult_enabled);
+    storeCheckWithDependents(ui->cg_hangar_battleresult_enabled);
 }
 void Tmain::cg_hangar_ambient_enabledClick() {
-    toggleWithDependents(ui->cg_hangar_ambient_enabled);
+    storeCheckWithDependents(ui->cg_hangar_ambient_enabled);
 }
 void Tmain::cg_combat_music_enabledClick() {
-    toggleWithDependents(ui->cg_combat_music_enabled);
+    storeCheckWithDependents(ui->cg_combat_music_enabled);
 }
 void Tmain::cg_combat_loading_enabledClick() {
-    toggleWithDependents(ui->cg_combat_loading_enabled);
+    storeCheckWithDependents(ui->cg_combat_loading_enabled);
 }
 void Tmain::cg_Basecapture_ModClick() {
-    toggleWithDependents(ui->cg_Basecapture_Mod_item);
+    storeCheckWithDependents(ui->cg_Basecapture_Mod_item);
 }
 void Tmain::cg_tankcamooverrideClick() {
-    toggleWithDependents(ui->cg_tankcamooverride_item);
+    storeCheckWithDependents(ui->cg_tankcamooverride_item);
 }
 
 void Tmain::cg_DecalRemoverClick() {
-    toggle(ui->cg_DecalRemover_item);
+    storeCheck(ui->cg_DecalRemover_item);
     // Removing every decal removes the clan logos too; unchecking leaves that option on.
     if (ui->cg_DecalRemover_item->isChecked()) {
         session_.document.setValue(Setting::HangarManager_ClanLogoRemover,
@@ -550,7 +551,7 @@ void Tmain::cg_DecalRemoverClick() {
 }
 
 void Tmain::cg_gui_buttonClick() {
-    toggle(ui->cg_gui_button);
+    storeCheck(ui->cg_gui_button);
     // The red-button sound exists only together with the GUI button sound.
     if (ui->cg_gui_button->isChecked()) {
         ui->cg_red_button->setEnabled(true);
@@ -561,7 +562,7 @@ void Tmain::cg_gui_buttonClick() {
 }
 
 void Tmain::cg_expertaudioClick() {
-    toggle(ui->cg_expertaudio_item);
+    storeCheck(ui->cg_expertaudio_item);
     const bool own = ui->cg_expertaudio_item->isChecked();
     ui->dd_hangarMusic->setVisible(!own);
     ui->dd_hangarAmbient->setVisible(!own);
@@ -570,7 +571,7 @@ void Tmain::cg_expertaudioClick() {
 
 void Tmain::cg_CustomIconClick() {
     ShowXvmWarning();
-    toggle(ui->cg_CustomIcon_item);
+    storeCheck(ui->cg_CustomIcon_item);
 }
 
 void Tmain::ShowXvmWarning() {

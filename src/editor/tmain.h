@@ -125,18 +125,23 @@ private:
 
     void ShowXvmWarning();
 
-    // The common handler patterns.
-    void choice(const QComboBox* combo);
-    void choiceAt(const Binding& binding, int index);
-    void toggle(const QCheckBox* box);
-    void toggleWithDependents(const QCheckBox* box);
-    void showDependents(const Binding& binding);
+    // The common handler patterns: each stores the control's state in its elements.
+    void storeChoice(const QComboBox* combo);
+    void storeChoiceAt(const Binding& binding, int index);
+    void storeCheck(const QCheckBox* box);
+    void storeCheckWithDependents(const QCheckBox* box);
+    // Enables the switch's dependent choices in their colour, or disables them in the form's.
+    void switchDependents(const Binding& binding);
 
     void applyFonts();
     void placeControls();
-    void showSixthSenseCompanions(bool on);
-    void switchOffMissingMusic();
-    void switchOffMissingAmbient();
+    // Enables or disables the sixth sense's custom sound, custom icon and duration; off also
+    // unchecks the first two.
+    void switchSixthSenseCompanions(bool on);
+    // Without their sound banks: the music or ambient choices are disabled, forced to the
+    // game's own sounds, and those written into the document.
+    void switchOffMusic();
+    void switchOffAmbient();
 
     std::unique_ptr<Ui::Tmain> ui;
     veltram::Session& session_;

@@ -67,11 +67,11 @@ class TestAddons : public QObject {
     Q_OBJECT
 
     StartupFixture startup_;
-    std::unique_ptr<VeltramApplication> app_;
+    std::unique_ptr<Program> app_;
 
     // Starts the program on game and waits until the main window takes input.
-    VeltramApplication& start(const GameFolder& game) {
-        app_ = std::make_unique<VeltramApplication>(startup_.hooksFor(game));
+    Program& start(const GameFolder& game) {
+        app_ = std::make_unique<Program>(startup_.optionsFor(game));
         app_->show();
         if (!QTest::qWaitFor([&] { return app_->mainWindow().isEnabled(); }, 10000))
             qFatal("start-up did not finish");
@@ -104,7 +104,7 @@ private slots:
             game.write(game.resModsDir() + baseLogoFile,
                        baseLogoFile.endsWith(".gif") ? TinyGif : pngBytes(40, 20));
         Tabout designed;
-        VeltramApplication& app = start(game);
+        Program& app = start(game);
         const Tmain& main = app.mainWindow();
 
         // No pack is installed: every information button keeps its designed state.
@@ -137,7 +137,7 @@ private slots:
         game.write(rm + "VELTRAM_Hit_Mod.png", pngBytes(30, 10));
         game.write(rm + "VELTRAM_Hit_Mod.gif", TinyGif);
         game.write(rm + "VELTRAM_VOICE_Mod.info", "[MODNAME]\nVoices");
-        VeltramApplication& app = start(game);
+        Program& app = start(game);
         const Tmain& main = app.mainWindow();
         Tabout& about = app.aboutWindow();
         const QString unknown = QStringLiteral("Unknown");
@@ -180,7 +180,7 @@ private slots:
                    "[modname]\nEngines\n[information]\nloud\n[changelog]\nv1\n[date]\n2020");
         game.write(game.resModsDir() + "VELTRAM_Engine_Mod.png", pngBytes(50, 20));
         Tabout designed;
-        VeltramApplication& app = start(game);
+        Program& app = start(game);
         const Tmain& main = app.mainWindow();
         Tabout& about = app.aboutWindow();
         const QString clientVersion = aboutText(about, "info_clientver");
@@ -234,7 +234,7 @@ private slots:
         for (const QString& bank : banks)
             game.write(game.resModsDir() + "audioww/" + bank + ".bnk", "bank");
         game.setSetting("HangarManager/music/wwlobby", "Custom_HangarMusic");
-        VeltramApplication& app = start(game);
+        Program& app = start(game);
         const Tmain designed(app.session());
         const std::pair<const char*, const char*> rows[] = {
             {"Custom_HangarMusic", "dd_hangarMusic"},

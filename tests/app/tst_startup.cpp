@@ -161,9 +161,9 @@ class TestStartup : public QObject {
     StartupFixture startup_;
     FakeRegistry& registry_ = startup_.registry;
 
-    StartupHooks hooksFor(const GameFolder& game) { return startup_.hooksFor(game); }
+    StartupOptions optionsFor(const GameFolder& game) { return startup_.optionsFor(game); }
 
-    static void waitUntilEditing(VeltramApplication& app) {
+    static void waitUntilEditing(Program& app) {
         app.show();
         QTRY_VERIFY_WITH_TIMEOUT(app.mainWindow().isEnabled(), 10000);
     }
@@ -185,7 +185,7 @@ private slots:
         QFETCH(QString, broken);
         QFETCH(QString, what);
         GameFolder game;
-        StartupHooks hooks = hooksFor(game);
+        StartupOptions options = optionsFor(game);
         if (broken == "game")
             registry_.names.reset();
         if (broken == "paths")
@@ -200,8 +200,8 @@ private slots:
         const QByteArray before = game.read(GameFolder::settingsPath());
 
         BoxAnswerer answerer;
-        VeltramApplication app(hooks);
-        QSignalSpy finished(&app, &VeltramApplication::finished);
+        Program app(options);
+        QSignalSpy finished(&app, &Program::finished);
         app.show();
         QVERIFY(finished.wait(10000));
         QCOMPARE(finished.constFirst().constFirst().toInt(), 1);
@@ -216,11 +216,11 @@ private slots:
 
     void sequenceRunsOnceWhateverPaintsCome() {
         GameFolder game;
-        StartupHooks hooks = hooksFor(game);
+        StartupOptions options = optionsFor(game);
         registry_.names.reset();
         int questions = 0;
-        VeltramApplication* running = nullptr;
-        hooks.chooseFolder = [&](QWidget*, const QString& title) {
+        Program* running = nullptr;
+        options.chooseFolder = [&](QWidget*, const QString& title) {
             ++questions;
             [&] { QCOMPARE(title, QStringLiteral("Select your World of Tanks directory!")); }();
             // Paints arrive while the dialog is open; none may start the sequence again.
@@ -231,9 +231,9 @@ private slots:
             return QString();
         };
         BoxAnswerer answerer;
-        VeltramApplication app(hooks);
+        Program app(options);
         running = &app;
-        QSignalSpy finished(&app, &VeltramApplication::finished);
+        QSignalSpy finished(&app, &Program::finished);
         app.show();
         QVERIFY(finished.wait(10000));
         QTest::qWait(100);
@@ -257,18 +257,20 @@ private slots:
             named.remove("worldoftanks.exe");
         CountingRegistry registry;
         registry.names = QStringList{game.gameDir() + "worldoftanks.exe"};
-        StartupHooks hooks;
-        hooks.registry = &registry;
+        StartupOptions options;
+        options.registry = &registry;
         int questions = 0;
-        hooks.chooseFolder = [&](QWidget*, const QString&) { return ++questions, game.gameDir(); };
-        hooks.gameDir = QDir(named.gameDir()).absolutePath();
+        options.chooseFolder = [&](QWidget*, const QString&) {
+            return ++questions, game.gameDir();
+        };
+        options.gameDir = QDir(named.gameDir()).absolutePath();
         const QString previous = QDir::currentPath();
         const auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
         QDir::setCurrent(game.gameDir());
 
         BoxAnswerer answerer;
-        VeltramApplication app(hooks);
-        QSignalSpy finished(&app, &VeltramApplication::finished);
+        Program app(options);
+        QSignalSpy finished(&app, &Program::finished);
         if (holdsGame) {
             waitUntilEditing(app);
             QCOMPARE(app.session().paths.GameDir, QDir(named.gameDir()).absolutePath() + "/");
@@ -290,7 +292,7 @@ private slots:
     // painted once, by the first, and never again before the sequence.
     void paintsBeforeTheSequenceLeaveTheControlsAlone() {
         GameFolder game;
-        VeltramApplication app(hooksFor(game));
+        Program app(optionsFor(game));
         Tmain& main = app.mainWindow();
         PaintCounter controlPaints;
         control<QPushButton>(main, "btn_save")->installEventFilter(&controlPaints);
@@ -318,12 +320,12 @@ private slots:
         GameFolder game;
         if (longCopy)
             game.write("res/audio_test/sound.bnk", "bank");
-        StartupHooks hooks = hooksFor(game);
+        StartupOptions options = optionsFor(game);
         // Nothing to copy: the copy's end, not the time limit, shows the controls, however slow
         // the machine.
         if (!longCopy)
-            hooks.fillShownWithin = std::chrono::hours(1);
-        VeltramApplication app(hooks);
+            options.fillShownWithin = std::chrono::hours(1);
+        Program app(options);
         std::atomic<bool> copyMayEnd = !longCopy;
         app.copyWindow().copyHooks.beforeCopy = [&](const QString&, const std::atomic<bool>& stop) {
             while (!copyMayEnd && !stop)
@@ -365,12 +367,12 @@ private slots:
 
     void dialogFolderIsUsed() {
         GameFolder game;
-        StartupHooks hooks = hooksFor(game);
+        StartupOptions options = optionsFor(game);
         registry_.names.reset();
-        hooks.chooseFolder = [&](QWidget*, const QString&) {
+        options.chooseFolder = [&](QWidget*, const QString&) {
             return QDir(game.gameDir()).absolutePath();
         };
-        VeltramApplication app(hooks);
+        Program app(options);
         waitUntilEditing(app);
         QCOMPARE(app.session().paths.GameDir, QDir(game.gameDir()).absolutePath() + "/");
         app.aboutWindow().form();
@@ -380,7 +382,7 @@ private slots:
 
     void windowsMakeTheirControlsOnFirstUse() {
         GameFolder game;
-        VeltramApplication app(hooksFor(game));
+        Program app(optionsFor(game));
         waitUntilEditing(app);
         Tabout& about = app.aboutWindow();
         QVERIFY(about.findChildren<QWidget*>().isEmpty());
@@ -402,8 +404,8 @@ private slots:
         GameFolder game;
         const QByteArray before = game.read(GameFolder::settingsPath());
         const QDateTime modified = QFileInfo(game.settingsFile()).lastModified();
-        VeltramApplication app(hooksFor(game));
-        QSignalSpy finished(&app, &VeltramApplication::finished);
+        Program app(optionsFor(game));
+        QSignalSpy finished(&app, &Program::finished);
         waitUntilEditing(app);
         QTest::mouseClick(control<QPushButton>(app.mainWindow(), "btn_cancel"), Qt::LeftButton);
         QCOMPARE(finished.size(), 1);
@@ -420,8 +422,8 @@ private slots:
         xml.replace("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", "");
         xml.replace("\t", "  ");
         game.write(GameFolder::settingsPath(), xml);
-        VeltramApplication app(hooksFor(game));
-        QSignalSpy finished(&app, &VeltramApplication::finished);
+        Program app(optionsFor(game));
+        QSignalSpy finished(&app, &Program::finished);
         waitUntilEditing(app);
         QTest::mouseClick(control<QPushButton>(app.mainWindow(), "btn_save"), Qt::LeftButton);
         QCOMPARE(finished.size(), 1);
@@ -433,8 +435,8 @@ private slots:
 
     void failedSaveKeepsWindowAndEdits() {
         GameFolder game;
-        VeltramApplication app(hooksFor(game));
-        QSignalSpy finished(&app, &VeltramApplication::finished);
+        Program app(optionsFor(game));
+        QSignalSpy finished(&app, &Program::finished);
         waitUntilEditing(app);
         app.session().document.setValue(Setting::HangarManager_TankCamo, "winter");
 
@@ -502,8 +504,8 @@ private slots:
         GameFolder game;
         const QByteArray before = game.read(GameFolder::settingsPath());
         const QString folder = QFileInfo(game.settingsFile()).path();
-        VeltramApplication app(hooksFor(game));
-        QSignalSpy finished(&app, &VeltramApplication::finished);
+        Program app(optionsFor(game));
+        QSignalSpy finished(&app, &Program::finished);
         waitUntilEditing(app);
         auto* voice = control<QComboBox>(app.mainWindow(), "dd_ibc_voice");
         voice->setFocus();
@@ -563,8 +565,8 @@ private slots:
                                            QByteArray("</deep>").repeated(200000) +
                                            "<HangarManager>");
         game.write(GameFolder::settingsPath(), xml);
-        VeltramApplication app(hooksFor(game));
-        QSignalSpy finished(&app, &VeltramApplication::finished);
+        Program app(optionsFor(game));
+        QSignalSpy finished(&app, &Program::finished);
         waitUntilEditing(app);
         QTest::mouseClick(control<QPushButton>(app.mainWindow(), "btn_save"), Qt::LeftButton);
         QCOMPARE(finished.size(), 1);
@@ -608,7 +610,7 @@ private slots:
                 bytes = pngBytes(3, 3);
             game.write(GameFolder::resModsDir() + file, bytes);
         }
-        VeltramApplication app(hooksFor(game));
+        Program app(optionsFor(game));
         waitUntilEditing(app);
         const QImage shown = control<QLabel>(app.mainWindow(), "Logo")->pixmap().toImage();
         if (expected == "gif")

@@ -90,7 +90,7 @@ class TestCopyWindow : public QObject {
 
     StartupFixture startup_;
 
-    StartupHooks hooksFor(const GameFolder& game) { return startup_.hooksFor(game); }
+    StartupOptions optionsFor(const GameFolder& game) { return startup_.optionsFor(game); }
 
 private slots:
     void nothingToCopyShowsNoWindow_data() {
@@ -110,7 +110,7 @@ private slots:
         for (const QString& name : present)
             game.write(game.resModsDir() + "audio_test/" + name, "copied before");
 
-        VeltramApplication app(hooksFor(game));
+        Program app(optionsFor(game));
         Watcher watcher;
         app.copyWindow().installEventFilter(&watcher);
         QSignalSpy done(&app.copyWindow(), &TFcopy::copyDone);
@@ -141,7 +141,7 @@ private slots:
         if (!somethingToCopy)
             game.write(game.resModsDir() + "audio_test/a.bnk", "copied before");
 
-        VeltramApplication app(hooksFor(game));
+        Program app(optionsFor(game));
         app.copyWindow().syncTimer.setInterval(pollMs);
         QSignalSpy done(&app.copyWindow(), &TFcopy::copyDone);
         app.show();
@@ -160,7 +160,7 @@ private slots:
         game.write("res/audio_test/sub/deep.bnk", "deep");
         game.write(game.resModsDir() + "audio_test/b.bnk", "copied before");
 
-        VeltramApplication app(hooksFor(game));
+        Program app(optionsFor(game));
         TFcopy& copy = app.copyWindow();
         const QLabel* caption = control<QLabel>(copy, "lbl_copy");
         const QProgressBar* bar = control<QProgressBar>(copy, "pb_copy");
@@ -250,10 +250,10 @@ private slots:
         GameFolder game;
         for (const char* name : {"a.bnk", "b.bnk"})
             game.write("res/audio_test/" + QString(name), QByteArray(1 << 20, 'x'));
-        VeltramApplication app(hooksFor(game));
+        Program app(optionsFor(game));
         Gate gate;
         gate.install(app.copyWindow());
-        QSignalSpy finished(&app, &VeltramApplication::finished);
+        QSignalSpy finished(&app, &Program::finished);
         app.show();
         QTRY_COMPARE_WITH_TIMEOUT(gate.seen().size(), 1, 10000);
 

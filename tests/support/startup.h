@@ -24,12 +24,12 @@ public:
     StartupFixture(const StartupFixture&) = delete;
     StartupFixture& operator=(const StartupFixture&) = delete;
 
-    veltram::StartupHooks hooksFor(const GameFolder& game) {
+    veltram::StartupOptions optionsFor(const GameFolder& game) {
         registry.names = QStringList{game.gameDir() + "WorldOfTanks.exe"};
-        veltram::StartupHooks hooks;
-        hooks.registry = &registry;
-        hooks.chooseFolder = [](QWidget*, const QString&) { return QString(); };
-        return hooks;
+        veltram::StartupOptions options;
+        options.registry = &registry;
+        options.chooseFolder = [](QWidget*, const QString&) { return QString(); };
+        return options;
     }
 
     FakeRegistry registry;
