@@ -56,9 +56,7 @@ struct Editor {
     std::map<QString, QString> loaded;
 
     explicit Editor(const GameFolder& game, bool xvm = false) {
-        session.paths.GameDir = game.gameDir();
-        session.paths.ResModsDir = GameFolder::resModsDir();
-        session.paths.SettingsPath = GameFolder::settingsPath();
+        session.paths = game.paths();
         if (!session.document.OpenSettingsDocument(session.paths).isEmpty() ||
             !session.document.BindSettingNodes(session.paths).isEmpty())
             qFatal("the settings fixture does not load");

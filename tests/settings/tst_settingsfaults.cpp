@@ -21,31 +21,16 @@ using namespace veltram;
 
 namespace {
 
-GamePaths pathsOf(const GameFolder& game) {
-    GamePaths paths;
-    paths.GameDir = game.gameDir();
-    paths.ResModsDir = GameFolder::resModsDir();
-    paths.SettingsPath = GameFolder::settingsPath();
-    return paths;
-}
-
-QByteArray fixture() {
-    QFile file(QStringLiteral(":/testdata/VELTRAM.xml"));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("the settings fixture is missing");
-    return file.readAll();
-}
-
 // The fixture with extra content right inside its root element.
 QByteArray withInside(const QByteArray& extra) {
-    QByteArray xml = fixture();
+    QByteArray xml = GameFolder::settingsFixture();
     const QByteArray root = "<VELTRAM.xml>";
     return xml.insert(xml.indexOf(root) + root.size(), extra);
 }
 
 QByteArray inUtf16(QStringConverter::Encoding encoding) {
     QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
-    return encoder(QString::fromUtf8(fixture()));
+    return encoder(QString::fromUtf8(GameFolder::settingsFixture()));
 }
 
 // Every file in the settings file's folder, hidden ones too.
@@ -95,7 +80,7 @@ private slots:
         QTest::addColumn<QByteArrayList>("kept");
         QTest::addColumn<QByteArrayList>("absent");
         const QByteArrayList none;
-        const QByteArray xml = fixture();
+        const QByteArray xml = GameFolder::settingsFixture();
         QTest::newRow("not well-formed") << QByteArray("<VELTRAM.xml><HangarManager></VELTRAM.xml>")
                                          << QString() << false << none << none;
         QTest::newRow("UTF-8 with a byte order mark")
@@ -154,7 +139,7 @@ private slots:
         qint64 minimumSize = 0;
         if (special == "huge comment") {
             // Built in place: each copy of 100 MB costs time on a loaded machine.
-            const QByteArray xml = fixture();
+            const QByteArray xml = GameFolder::settingsFixture();
             const qsizetype inside = xml.indexOf("<VELTRAM.xml>") + 13;
             content.reserve(xml.size() + 100'000'010);
             content.append(xml.left(inside)).append("<!--").append(100'000'000, 'c');
@@ -162,7 +147,7 @@ private slots:
             minimumSize = 100'000'000;
         }
         GameFolder game;
-        const GamePaths paths = pathsOf(game);
+        const GamePaths paths = game.paths();
         const QString target = game.gameDir() + "elsewhere/VELTRAM.xml";
         if (special == "symlink") {
             game.write("elsewhere/VELTRAM.xml", content);
@@ -231,7 +216,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, reason);
         GameFolder game;
-        const GamePaths paths = pathsOf(game);
+        const GamePaths paths = game.paths();
         SettingsDocument doc;
         QCOMPARE(doc.OpenSettingsDocument(paths), QString());
         QCOMPARE(doc.BindSettingNodes(paths), QString());
@@ -291,7 +276,7 @@ private slots:
         for (const char* camo : {"summer", "winter"}) {
             SettingsDocument doc;
             QVERIFY(doc.loadSettingsBytes(original));
-            QCOMPARE(doc.BindSettingNodes(pathsOf(game)), QString());
+            QCOMPARE(doc.BindSettingNodes(game.paths()), QString());
             doc.setValue(Setting::HangarManager_TankCamo, camo);
             whole << doc.serialise();
         }
