@@ -204,9 +204,8 @@ private slots:
     void switches_data();
     void switches();
     void sixthSenseOffAndOn();
-    void decalRemover();
-    void guiButton();
-    void camouflageOverride();
+    void switchRules_data();
+    void switchRules();
     void saveStoresTheEdits();
     void cancelLeavesTheFile();
     void xvmWarning_data();
@@ -1039,55 +1038,64 @@ void TestEditor::sixthSenseOffAndOn() {
              veltram::BattleColour);
 }
 
-void TestEditor::decalRemover() {
-    GameFolder game;
-    Editor editor(game);
-    click(editor.find<QCheckBox>("cg_DecalRemover_item"));
-    editor.verifyDocument(
-        {{"HangarManager/DecalRemover", "True"}, {"HangarManager/ClanLogoRemover", "True"}});
-    QVERIFY(editor.find<QCheckBox>("cg_ClanLogoRemover_item")->isChecked());
-    QVERIFY(!editor.find<QGroupBox>("cg_ClanLogoRemover")->isEnabled());
-
-    click(editor.find<QCheckBox>("cg_DecalRemover_item"));
-    editor.verifyDocument(
-        {{"HangarManager/DecalRemover", "False"}, {"HangarManager/ClanLogoRemover", "True"}});
-    QVERIFY(editor.find<QCheckBox>("cg_ClanLogoRemover_item")->isChecked());
-    QVERIFY(editor.find<QGroupBox>("cg_ClanLogoRemover")->isEnabled());
+void TestEditor::switchRules_data() {
+    QTest::addColumn<QStringList>("overrides");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("firstWritten");
+    QTest::addColumn<QStringList>("firstControls");
+    QTest::addColumn<QStringList>("secondWritten");
+    QTest::addColumn<QStringList>("secondControls");
+    // Removing every decal removes the clan logos too; unchecking leaves that option on.
+    QTest::newRow("decal remover")
+        << QStringList{} << "cg_DecalRemover" << QStringList{}
+        << QStringList{"HangarManager/DecalRemover=True", "HangarManager/ClanLogoRemover=True"}
+        << QStringList{"cg_ClanLogoRemover=on", "cg_ClanLogoRemover:disabled"}
+        << QStringList{"HangarManager/DecalRemover=False", "HangarManager/ClanLogoRemover=True"}
+        << QStringList{"cg_ClanLogoRemover=on", "cg_ClanLogoRemover:enabled"};
+    // The red-button sound exists only together with the GUI button sound.
+    QTest::newRow("GUI button") << QStringList{} << "cg_gui_button"
+                                << QStringList{"cg_red_button=on"}
+                                << QStringList{"GuiSounds/GUI_BUTTON_SOUND=False",
+                                               "GuiSounds/RED_BUTTON_SOUND=False"}
+                                << QStringList{"cg_red_button=off", "cg_red_button:disabled"}
+                                << QStringList{"GuiSounds/GUI_BUTTON_SOUND=True",
+                                               "GuiSounds/RED_BUTTON_SOUND=False"}
+                                << QStringList{"cg_red_button=off", "cg_red_button:enabled"};
+    // The override takes the camouflage from the hangar: the choice is locked, and keeps its item.
+    QTest::newRow("camouflage override")
+        << QStringList{"HangarManager/TankCamo=desert"} << "cg_tankcamooverride" << QStringList{}
+        << QStringList{"HangarManager/HangarTankCamoOverride=True"}
+        << QStringList{"dd_tankcamo:disabled", "dd_tankcamo#form", "dd_tankcamo=3"} << QStringList{}
+        << QStringList{"dd_tankcamo:enabled", "dd_tankcamo#hangar", "dd_tankcamo=3"};
 }
 
-void TestEditor::guiButton() {
+// A switch that rules other controls, clicked on and off again: what each click writes, and
+// what the ruled controls show.
+void TestEditor::switchRules() {
+    QFETCH(QStringList, overrides);
+    QFETCH(QString, control);
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, firstWritten);
+    QFETCH(QStringList, firstControls);
+    QFETCH(QStringList, secondWritten);
+    QFETCH(QStringList, secondControls);
     GameFolder game;
+    for (const auto& [path, text] : pairs(overrides))
+        game.setSetting(path, text);
     Editor editor(game);
-    QVERIFY(editor.find<QCheckBox>("cg_red_button")->isChecked());
-    click(editor.find<QCheckBox>("cg_gui_button"));
-    const std::map<QString, QString> bothOff{{"GuiSounds/GUI_BUTTON_SOUND", "False"},
-                                             {"GuiSounds/RED_BUTTON_SOUND", "False"}};
-    editor.verifyDocument(bothOff);
-    QVERIFY(!editor.find<QCheckBox>("cg_red_button")->isChecked());
-    QVERIFY(!editor.find<QCheckBox>("cg_red_button")->isEnabled());
-
-    click(editor.find<QCheckBox>("cg_gui_button"));
-    editor.verifyDocument(
-        {{"GuiSounds/GUI_BUTTON_SOUND", "True"}, {"GuiSounds/RED_BUTTON_SOUND", "False"}});
-    QVERIFY(!editor.find<QCheckBox>("cg_red_button")->isChecked());
-    QVERIFY(editor.find<QCheckBox>("cg_red_button")->isEnabled());
-}
-
-void TestEditor::camouflageOverride() {
-    GameFolder game;
-    game.setSetting(QStringLiteral("HangarManager/TankCamo"), QStringLiteral("desert"));
-    Editor editor(game);
-    click(editor.find<QCheckBox>("cg_tankcamooverride_item"));
-    editor.verifyDocument({{"HangarManager/HangarTankCamoOverride", "True"}});
-    QVERIFY(!editor.find<QComboBox>("dd_tankcamo")->isEnabled());
-    QCOMPARE(veltram::comboBackground(editor.find<QComboBox>("dd_tankcamo")),
-             veltram::FormColour());
-    QCOMPARE(editor.find<QComboBox>("dd_tankcamo")->currentIndex(), 3);
-
-    click(editor.find<QCheckBox>("cg_tankcamooverride_item"));
-    QVERIFY(editor.find<QComboBox>("dd_tankcamo")->isEnabled());
-    QCOMPARE(veltram::comboBackground(editor.find<QComboBox>("dd_tankcamo")),
-             veltram::HangarColour);
+    const auto verifyControls = [&editor](const QStringList& expectations) {
+        for (const QString& expectation : expectations)
+            verifyControl(*editor.main, expectation);
+    };
+    QCheckBox* box = checkOf(*editor.main, control);
+    verifyControls(before);
+    click(box);
+    editor.verifyDocument(pairs(firstWritten));
+    verifyControls(firstControls);
+    click(box);
+    editor.verifyDocument(pairs(secondWritten));
+    verifyControls(secondControls);
 }
 
 void TestEditor::saveStoresTheEdits() {
