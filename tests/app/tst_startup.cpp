@@ -4,6 +4,7 @@
 #include "editor/tmain.h"
 #include "support/controls.h"
 #include "support/startup.h"
+#include "support/writefault.h"
 #include "windows/tfwarning.h"
 
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -22,16 +22,7 @@
 #include <QTimer>
 #include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sched.h>
-#include <sys/mount.h>
-#include <sys/resource.h>
-#include <sys/statfs.h>
-#include <unistd.h>
-#endif
 
 using namespace veltram;
 
@@ -84,75 +75,6 @@ public:
         return false;
     }
 };
-#ifdef Q_OS_UNIX
-// Set in the child process that meets the write failure; names the failure.
-const char* const SaveFaultVariable = "VELTRAM_SAVE_FAULT";
-
-// Runs in the child between fork and exec: a mount namespace of its own with a 256 KiB tmpfs
-// over TMPDIR, gone when the child ends. Without root, a user namespace gives the right to
-// mount. Only system calls: nothing else is safe here.
-void mountSmallTmpfs(const char* where) {
-    const uid_t uid = getuid();
-    const gid_t gid = getgid();
-    if (unshare(CLONE_NEWNS) != 0) {
-        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
-            return;
-        // "inside outside 1", formatted by hand: printf is no safe call between fork and exec.
-        const auto writeMap = [](const char* path, unsigned id) {
-            char digits[16];
-            int count = 0;
-            do {
-                digits[count++] = char('0' + id % 10);
-                id /= 10;
-            } while (id != 0);
-            char line[48];
-            int length = 0;
-            for (int copy = 0; copy < 2; ++copy) {
-                for (int i = count - 1; i >= 0; --i)
-                    line[length++] = digits[i];
-                line[length++] = ' ';
-            }
-            line[length++] = '1';
-            const int fd = open(path, O_WRONLY);
-            if (fd >= 0) {
-                [[maybe_unused]] const ssize_t n = write(fd, line, static_cast<size_t>(length));
-                close(fd);
-            }
-        };
-        const int fd = open("/proc/self/setgroups", O_WRONLY);
-        if (fd >= 0) {
-            [[maybe_unused]] const ssize_t n = write(fd, "deny", 4);
-            close(fd);
-        }
-        writeMap("/proc/self/uid_map", uid);
-        writeMap("/proc/self/gid_map", gid);
-    }
-    // Nothing mounted here may reach the parent's namespace.
-    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        return;
-    mount("tmpfs", where, "tmpfs", 0, "size=256k");
-}
-
-bool tempFolderIsSmallTmpfs() {
-    struct statfs info {};
-    const QByteArray path = QFile::encodeName(QDir::tempPath());
-    return statfs(path.constData(), &info) == 0 && info.f_type == 0x01021994 &&
-           static_cast<qint64>(info.f_blocks) * info.f_bsize <= 256 * 1024;
-}
-
-// Writes into a filler file until the file system is full.
-void fillFileSystem(const QString& filler) {
-    const int fd = open(QFile::encodeName(filler).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    QVERIFY(fd >= 0);
-    const QByteArray block(4096, 'x');
-    while (write(fd, block.constData(), static_cast<size_t>(block.size())) > 0) {
-    }
-    const int error = errno;
-    close(fd);
-    QCOMPARE(error, ENOSPC);
-}
-#endif
-
 } // namespace
 
 class TestStartup : public QObject {
@@ -464,42 +386,16 @@ private slots:
     // second save works once there is room. Each failure happens in a child process, which is
     // this test again, so that the limit or the mount ends with it.
     void failedWriteKeepsOldFile_data() {
-        QTest::addColumn<QString>("fault");
+        QTest::addColumn<WriteFault>("fault");
         QTest::addColumn<int>("error");
-        QTest::newRow("file size limit") << "fsize" << EFBIG;
-        QTest::newRow("full file system") << "tmpfs" << ENOSPC;
+        QTest::newRow("file size limit") << WriteFault::FileSizeLimit << EFBIG;
+        QTest::newRow("full file system") << WriteFault::FullFileSystem << ENOSPC;
     }
     void failedWriteKeepsOldFile() {
-#ifndef Q_OS_UNIX
-        QSKIP("needs a POSIX file size limit and a tmpfs in a mount namespace");
-#else
-        QFETCH(QString, fault);
+        QFETCH(WriteFault, fault);
         QFETCH(int, error);
-        if (!qEnvironmentVariableIsSet(SaveFaultVariable)) {
-            QTemporaryDir mountPoint;
-            QProcess child;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(SaveFaultVariable, fault);
-            if (fault == "tmpfs") {
-                env.insert("TMPDIR", mountPoint.path());
-                const QByteArray where = QFile::encodeName(mountPoint.path());
-                child.setChildProcessModifier([where] { mountSmallTmpfs(where.constData()); });
-            }
-            child.setProcessEnvironment(env);
-            child.setProcessChannelMode(QProcess::MergedChannels);
-            child.start(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("failedWriteKeepsOldFile:") + QTest::currentDataTag()});
-            QVERIFY(child.waitForFinished(120000));
-            const QString output = QString::fromLocal8Bit(child.readAll());
-            if (output.contains("SKIP   : "))
-                QSKIP(qPrintable(output.section("SKIP   : ", 1).section('\n', 0, 1)));
-            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-                     qPrintable(output));
+        if (ranInFaultChild(fault))
             return;
-        }
-        if (fault == "tmpfs" && !tempFolderIsSmallTmpfs())
-            QSKIP("no full file system: this user may not mount a tmpfs, in a user namespace "
-                  "neither");
 
         GameFolder game;
         const QByteArray before = game.read(GameFolder::settingsPath());
@@ -515,17 +411,9 @@ private slots:
             app.session().document.value(Setting::INBATTLE_CHAT_SOUND_VOICE_SOUND);
         QVERIFY(!game.read(GameFolder::settingsPath()).contains(edited.toUtf8()));
 
-        rlimit limit{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
-        if (fault == "fsize") {
-            // Past the limit a write fails with EFBIG instead of ending the process.
-            std::signal(SIGXFSZ, SIG_IGN);
-            rlimit small = limit;
-            small.rlim_cur = static_cast<rlim_t>(before.size() / 2);
-            QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        } else {
-            fillFileSystem(QDir::tempPath() + "/filler");
-        }
+        WriteFaultScope writesFail(fault);
+        if (!writesFail.start(before.size() / 2))
+            return;
         {
             BoxAnswerer answerer;
             QTest::mouseClick(control<QPushButton>(app.mainWindow(), "btn_save"), Qt::LeftButton);
@@ -544,16 +432,12 @@ private slots:
                  QStringList{"VELTRAM.xml"});
 
         // Room again: the same click saves every edit.
-        if (fault == "fsize")
-            QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
-        else
-            QVERIFY(QFile::remove(QDir::tempPath() + "/filler"));
+        writesFail.stop();
         QTest::mouseClick(control<QPushButton>(app.mainWindow(), "btn_save"), Qt::LeftButton);
         QCOMPARE(finished.size(), 1);
         QVERIFY(game.read(GameFolder::settingsPath()).contains(">" + edited.toUtf8() + "<"));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
                  QStringList{"VELTRAM.xml"});
-#endif
     }
 
     // Far deeper than any stack could follow element by element: start-up still ends in the

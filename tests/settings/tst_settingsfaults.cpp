@@ -1,6 +1,7 @@
 // The player's settings file against hostile content, refused saves and a killed save.
 #include "settings/settingsdocument.h"
 #include "support/gamefolder.h"
+#include "support/writefault.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,6 +12,8 @@
 #include <QStringConverter>
 #include <QTest>
 #include <QThread>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 #ifdef Q_OS_WIN
@@ -205,16 +208,25 @@ private slots:
     // A save that cannot land says why and leaves the file as it was.
     void saveRefused_data() {
         QTest::addColumn<QString>("kind");
+        QTest::addColumn<WriteFault>("fault");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("read-only file") << "read-only"
-                                        << "the file is read-only.";
-        QTest::newRow("link to a read-only file") << "read-only link"
-                                                  << "the file is read-only.";
-        QTest::newRow("a folder in its place") << "folder" << QString();
+        const WriteFault none = WriteFault::None;
+        QTest::newRow("read-only file") << "read-only" << none << "the file is read-only.";
+        QTest::newRow("link to a read-only file")
+            << "read-only link" << none << "the file is read-only.";
+        QTest::newRow("a folder in its place") << "folder" << none << QString();
+        // Each in a child process of its own, so that the limit or the mount ends with it.
+        QTest::newRow("file size limit")
+            << "fault" << WriteFault::FileSizeLimit << QString::fromLocal8Bit(std::strerror(EFBIG));
+        QTest::newRow("full file system") << "fault" << WriteFault::FullFileSystem
+                                          << QString::fromLocal8Bit(std::strerror(ENOSPC));
     }
     void saveRefused() {
         QFETCH(QString, kind);
+        QFETCH(WriteFault, fault);
         QFETCH(QString, reason);
+        if (ranInFaultChild(fault))
+            return;
         GameFolder game;
         const GamePaths paths = game.paths();
         SettingsDocument doc;
@@ -234,7 +246,7 @@ private slots:
             target = file + ".away";
             QVERIFY(QFile::rename(file, target));
             QVERIFY(QDir().mkpath(file));
-        } else {
+        } else if (kind != "fault") {
             QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup));
         }
         QFile before(target);
@@ -242,6 +254,9 @@ private slots:
         const QByteArray bytes = before.readAll();
         const QFile::Permissions permissions = QFileInfo(target).permissions();
 
+        WriteFaultScope writesFail(fault);
+        if (fault != WriteFault::None && !writesFail.start(bytes.size() / 2))
+            return;
         const std::optional<QString> error = doc.SaveSettingsDocument(paths);
         QVERIFY(error.has_value());
         QVERIFY2(error->startsWith("Cannot save " + QDir::toNativeSeparators(file) + ": "),
