@@ -102,11 +102,8 @@ const Tinfo& Tabout::record(veltram::Pack pack) const {
 }
 
 void Tabout::setRecord(veltram::Pack pack, const veltram::PackFound& found) {
-    Tinfo& record = recordOf(pack);
-    static_cast<veltram::InfoText&>(record) = found.info;
-    record.infoFileName = veltram::infoFileName(pack);
     const std::optional<QPixmap> picture = veltram::loadLogo(found.logoFiles);
-    record.logo = picture ? *picture : logo();
+    recordOf(pack) = Tinfo{found.info, veltram::infoFileName(pack), picture ? *picture : logo()};
     if (pack == veltram::Pack::Base && !found.installed)
         baseByForm_ = true;
 }
