@@ -4,7 +4,6 @@
 // For each size it prints the copy time per file, how often the progress bar moved, the gaps
 // between its moves, and the longest the GUI thread went without running a 10 ms timer.
 #include "copy/tfcopy.h"
-#include "ui_tfcopy.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,10 +52,11 @@ void run(int files) {
     qint64 lastBeat = 0;
     qint64 longestStall = 0;
     bool shown = false;
-    QObject::connect(copy.ui->pb_copy, &QProgressBar::valueChanged, &copy, [&] {
-        moves.append(clock.nsecsElapsed());
-        shown = shown || copy.isVisible();
-    });
+    QObject::connect(copy.findChild<QProgressBar*>(QStringLiteral("pb_copy")),
+                     &QProgressBar::valueChanged, &copy, [&] {
+                         moves.append(clock.nsecsElapsed());
+                         shown = shown || copy.isVisible();
+                     });
     QTimer heartbeat;
     heartbeat.setInterval(10);
     heartbeat.setTimerType(Qt::PreciseTimer);

@@ -1,5 +1,6 @@
 #include "addons/tabout.h"
 
+#include "addons/logofile.h"
 #include "ui_tabout.h"
 
 namespace {
@@ -24,9 +25,10 @@ Ui::Tabout* Tabout::form() {
         ui_->setupUi(this);
         setFixedSize(size());
         if (baseByForm_) {
-            const QString infoFileName = records[0].infoFileName;
-            records[0] = shownContent();
-            records[0].infoFileName = infoFileName;
+            Tinfo& base = recordOf(veltram::Pack::Base);
+            const QString infoFileName = base.infoFileName;
+            base = shownContent();
+            base.infoFileName = infoFileName;
             baseByForm_ = false;
         }
         if (logo_)
@@ -91,8 +93,23 @@ Tinfo Tabout::shownContent() {
     return shown;
 }
 
-void Tabout::ShowAddonInfo(int index) {
-    const Tinfo& record = records.at(static_cast<std::size_t>(index));
+Tinfo& Tabout::recordOf(veltram::Pack pack) {
+    return records_[static_cast<std::size_t>(pack)];
+}
+
+const Tinfo& Tabout::record(veltram::Pack pack) const {
+    return records_[static_cast<std::size_t>(pack)];
+}
+
+void Tabout::setRecord(veltram::Pack pack, const veltram::PackFound& found) {
+    const std::optional<QPixmap> picture = veltram::loadLogo(found.logoFiles);
+    recordOf(pack) = Tinfo{found.info, veltram::infoFileName(pack), picture ? *picture : logo()};
+    if (pack == veltram::Pack::Base && !found.installed)
+        baseByForm_ = true;
+}
+
+void Tabout::ShowAddonInfo(veltram::Pack pack) {
+    const Tinfo& record = recordOf(pack);
     Ui::Tabout* ui = form();
     ui->info_authors->setText(record.authors);
     ui->info_modname->setText(record.modName);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addons/addonscan.h"
 #include "addons/infofile.h"
 
 #include <QPixmap>
@@ -32,11 +33,15 @@ public:
     Ui::Tabout* form();
     // One picture: the logo for installations with the flags marker, read on first use.
     const QList<QPixmap>& AboutLogoList();
-    // Record 0 is the base mod, 1 to 4 the add-on packs; filled once at start-up.
-    std::array<Tinfo, 5> records;
 
-    // Fills the window from records[index]; the client version stays as it is.
-    void ShowAddonInfo(int index);
+    // Fills the pack's record from what the scan found, once at start-up: its texts, and the
+    // first of its logo files that decodes or else the picture the window shows now. Without
+    // its .info file the base mod is described by the window's designed content, logo too.
+    void setRecord(veltram::Pack pack, const veltram::PackFound& found);
+    const Tinfo& record(veltram::Pack pack) const;
+
+    // Fills the window from the pack's record; the client version stays as it is.
+    void ShowAddonInfo(veltram::Pack pack);
 
     // The picture about_logo shows, at its own size.
     QPixmap logo();
@@ -45,17 +50,19 @@ public:
     void setClientVersion(const QString& version);
     // What the window shows now, as a record: its designed content until a record is shown.
     Tinfo shownContent();
-    // Record 0 becomes the window's designed content, read once the controls are made.
-    void describeBaseByForm() { baseByForm_ = true; }
 
     void setVisible(bool visible) override;
 
 private:
     void showLogo();
+    Tinfo& recordOf(veltram::Pack pack);
 
     std::unique_ptr<Ui::Tabout> ui_;
+    std::array<Tinfo, veltram::PackCount> records_;
     std::optional<QPixmap> logo_;
     std::optional<QString> clientVersion_;
+    // The base mod's record becomes the window's designed content, read once the controls are
+    // made.
     bool baseByForm_ = false;
     QList<QPixmap> logoList_;
 };

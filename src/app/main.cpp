@@ -27,11 +27,11 @@ int main(int argc, char* argv[]) {
     // Closing the main window ends the program, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    veltram::StartupHooks hooks;
-    hooks.gameDir = commandLine.gameDir;
-    veltram::VeltramApplication veltram(std::move(hooks));
-    QObject::connect(&veltram, &veltram::VeltramApplication::finished, &app,
+    veltram::StartupOptions options;
+    options.gameDir = commandLine.gameDir;
+    veltram::Program program(std::move(options));
+    QObject::connect(&program, &veltram::Program::finished, &app,
                      [](int code) { QCoreApplication::exit(code); });
-    veltram.show();
+    program.show();
     return QApplication::exec();
 }

@@ -1,15 +1,12 @@
 #include "app/startup.h"
 
-#include "addons/detectaddons.h"
 #include "addons/tabout.h"
-#include "app/logofile.h"
+#include "app/detectaddons.h"
 #include "copy/tfcopy.h"
 #include "editor/tmain.h"
-#include "ui_tmain.h"
 #include "windows/tfwarning.h"
 
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -42,12 +39,12 @@ QString askForFolder(QWidget* parent, const QString& title, const QStringList& d
 
 } // namespace
 
-VeltramApplication::VeltramApplication(StartupHooks hooks) : hooks_(std::move(hooks)) {
-    if (!hooks_.registry)
-        hooks_.registry = &systemRegistry();
-    if (!hooks_.chooseFolder)
-        hooks_.chooseFolder = askForFolder;
-    hooks_.installationPlaces.registry = hooks_.registry;
+Program::Program(StartupOptions options) : options_(std::move(options)) {
+    if (!options_.registry)
+        options_.registry = &systemRegistry();
+    if (!options_.chooseFolder)
+        options_.chooseFolder = askForFolder;
+    options_.installationPlaces.registry = options_.registry;
 
     main_ = std::make_unique<Tmain>(session_);
     about_ = std::make_unique<Tabout>();
@@ -55,7 +52,7 @@ VeltramApplication::VeltramApplication(StartupHooks hooks) : hooks_(std::move(ho
     warning_ = std::make_unique<TFwarning>();
     main_->setWarningWindow(warning_.get());
 
-    connect(main_.get(), &Tmain::startupRequested, this, &VeltramApplication::runStartupSequence);
+    connect(main_.get(), &Tmain::startupRequested, this, &Program::runStartupSequence);
     connect(main_.get(), &Tmain::closed, this, [this] {
         // Closed through the window manager during a copy: a worker that cannot stop in time
         // must not meet the static destructors at exit, so the process ends here.
@@ -66,8 +63,8 @@ VeltramApplication::VeltramApplication(StartupHooks hooks) : hooks_(std::move(ho
         warning_->hide();
         emit finished(exitCode_);
     });
-    connect(main_.get(), &Tmain::aboutRequested, this, [this](int record) {
-        about_->ShowAddonInfo(record);
+    connect(main_.get(), &Tmain::aboutRequested, this, [this](Pack pack) {
+        about_->ShowAddonInfo(pack);
         // Centred on the main window when it opens; a click while it is open refills it in place.
         if (!about_->isVisible()) {
             QRect frame = about_->frameGeometry();
@@ -80,9 +77,9 @@ VeltramApplication::VeltramApplication(StartupHooks hooks) : hooks_(std::move(ho
     });
 }
 
-VeltramApplication::~VeltramApplication() = default;
+Program::~Program() = default;
 
-void VeltramApplication::show() {
+void Program::show() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = main_->frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
@@ -91,16 +88,16 @@ void VeltramApplication::show() {
     main_->show();
 }
 
-void VeltramApplication::runStartupSequence() {
+void Program::runStartupSequence() {
     Session& s = session_;
     // The launchers' records are read only when the dialog is about to be shown: a start in
     // the game folder costs nothing more.
     const bool found =
-        hooks_.gameDir
-            ? UseGameDir(s.paths, *hooks_.gameDir)
-            : FindGameDir(s.paths, *hooks_.registry, [this] {
-                  return hooks_.chooseFolder(main_.get(), DialogTitle,
-                                             detectInstallations(hooks_.installationPlaces));
+        options_.gameDir
+            ? UseGameDir(s.paths, *options_.gameDir)
+            : FindGameDir(s.paths, *options_.registry, [this] {
+                  return options_.chooseFolder(main_.get(), DialogTitle,
+                                               detectInstallations(options_.installationPlaces));
               });
     if (!found) {
         ShowLoadError(QStringLiteral("World of Tanks directory"));
@@ -110,23 +107,23 @@ void VeltramApplication::runStartupSequence() {
         ShowLoadError(QStringLiteral("res_mods path in paths.xml"));
         return fail();
     }
-    chooseBanner();
+    // The installation is looked at once; its findings reach the windows step by step.
+    const InstallationScan installation = ScanInstallation(s.paths);
+    main_->setBanner(installation.banner(), installation.bannerLogoFiles);
     if (!LoadSettings())
         return fail();
     // Filled in one paint with the end of the copy, which with nothing to copy comes at once,
     // rather than painted once disabled and once more enabled. A long copy shows them sooner.
     main_->setUpdatesEnabled(false);
-    QTimer::singleShot(hooks_.fillShownWithin, main_.get(),
+    QTimer::singleShot(options_.fillShownWithin, main_.get(),
                        [this] { main_->setUpdatesEnabled(true); });
-    main_->SetButtons();
-    DetectAddons(s, *main_, *about_);
+    main_->SetButtons(installation.banks);
+    DetectAddons(installation, s, *main_, *about_);
 
     const QString clientVersion = ReadClientVersion(s.paths);
     if (!clientVersion.isEmpty())
         about_->setClientVersion(clientVersion);
-    main_->ui->cg_CustomIcon->setToolTip(
-        QStringLiteral("Enable or Disable Custom SixthSense Icon (must copy sixthsense.png to ") +
-        s.paths.ResModsDir + QStringLiteral("scripts/client/gui/mods/veltram)"));
+    main_->setCustomIconFolder(s.paths.ResModsDir);
 
     // Only the end of the copy lets the player in.
     connect(copy_.get(), &TFcopy::copyDone, main_.get(), [this] {
@@ -136,21 +133,7 @@ void VeltramApplication::runStartupSequence() {
     copy_->StartResModsCopy(s.paths, main_.get());
 }
 
-void VeltramApplication::chooseBanner() {
-    const GamePaths& paths = session_.paths;
-    QLabel* logo = main_->ui->Logo;
-    if (QFileInfo::exists(paths.resMods(QStringLiteral("gui/flash/FlagsLib.swf"))))
-        logo->setPixmap(QPixmap(QStringLiteral(":/pictures/banner-flags.png")));
-    // Installations without the big sound banks run the light edition.
-    if (!QFileInfo::exists(paths.resMods(QStringLiteral("audioww/veltram_music.bnk"))) ||
-        !QFileInfo::exists(paths.resMods(QStringLiteral("audioww/veltram_historical.bnk"))))
-        logo->setPixmap(QPixmap(QStringLiteral(":/pictures/banner-light.png")));
-    if (const std::optional<QPixmap> custom =
-            findLogoFile(paths.resMods(QStringLiteral("VELTRAM_Addon_Logo"))))
-        logo->setPixmap(*custom);
-}
-
-bool VeltramApplication::LoadSettings() {
+bool Program::LoadSettings() {
     QString error = session_.document.OpenSettingsDocument(session_.paths);
     if (error.isEmpty())
         error = session_.document.BindSettingNodes(session_.paths);
@@ -160,13 +143,13 @@ bool VeltramApplication::LoadSettings() {
     return false;
 }
 
-void VeltramApplication::ShowLoadError(const QString& what) {
+void Program::ShowLoadError(const QString& what) {
     QMessageBox::critical(main_.get(), QStringLiteral("Error"),
                           QStringLiteral("Couldn't load: ") + what +
                               QStringLiteral("\r\nExecution stopped!"));
 }
 
-void VeltramApplication::fail() {
+void Program::fail() {
     exitCode_ = 1;
     main_->close();
 }

@@ -18,8 +18,9 @@ class TFwarning;
 
 namespace veltram {
 
-// What start-up asks of the platform, replaceable so that tests can answer it.
-struct StartupHooks {
+// How one run starts: the game folder the player named, if any, and what start-up asks of the
+// platform, replaceable so that tests can answer it.
+struct StartupOptions {
     const Registry* registry = &systemRegistry();
     // Where installations recorded by the launchers are looked for before the folder dialog;
     // the registry is the one above.
@@ -34,14 +35,14 @@ struct StartupHooks {
     std::chrono::milliseconds fillShownWithin{50};
 };
 
-// The application object: owns the session and the four windows and runs the main window's
-// one-time start-up sequence.
-class VeltramApplication : public QObject {
+// The running program (beside QApplication, which main() owns): the session and the four
+// windows, the main window's one-time start-up sequence, and the end of the run.
+class Program : public QObject {
     Q_OBJECT
 
 public:
-    explicit VeltramApplication(StartupHooks hooks = {});
-    ~VeltramApplication() override;
+    explicit Program(StartupOptions options = {});
+    ~Program() override;
 
     Session& session() { return session_; }
     Tmain& mainWindow() { return *main_; }
@@ -60,11 +61,10 @@ private:
     void runStartupSequence();
     bool LoadSettings();
     void ShowLoadError(const QString& what);
-    void chooseBanner();
     void fail();
 
     Session session_;
-    StartupHooks hooks_;
+    StartupOptions options_;
     std::unique_ptr<Tmain> main_;
     std::unique_ptr<Tabout> about_;
     std::unique_ptr<TFcopy> copy_;

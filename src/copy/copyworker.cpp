@@ -241,9 +241,10 @@ bool CopyFileIntoPlace(const QString& source, const QString& target,
     return false;
 }
 
-void RunResModsCopy(const GamePaths& paths, CopyProgress& progress, const CopyHooks& hooks) {
+void RunResModsCopy(const GamePaths& paths, CopyProgress& progress, const CopyHooks& hooks,
+                    const QStringList& folders) {
     try {
-        for (const QString& folder : MirroredFolders) {
+        for (const QString& folder : folders) {
             {
                 std::lock_guard guard(progress.lock);
                 progress.CopiedCount = 0;
@@ -255,7 +256,8 @@ void RunResModsCopy(const GamePaths& paths, CopyProgress& progress, const CopyHo
             {
                 std::lock_guard guard(progress.lock);
                 progress.CopyTotal = static_cast<int>(list.size());
-                ++progress.CopyShowState;
+                if (progress.CopyShowState == CopyShow::Nothing)
+                    progress.CopyShowState = CopyShow::Asked;
             }
             CopyMissingFiles(list, folder, target, progress, hooks);
             if (progress.cancelled.load())
@@ -278,11 +280,12 @@ ResModsCopyThread::~ResModsCopyThread() {
         thread_.detach();
 }
 
-std::shared_ptr<CopyProgress> ResModsCopyThread::start(const GamePaths& paths, CopyHooks hooks) {
+std::shared_ptr<CopyProgress> ResModsCopyThread::start(const GamePaths& paths, CopyHooks hooks,
+                                                       const QStringList& folders) {
     progress_ = std::make_shared<CopyProgress>();
     // The worker keeps its own share of the progress and its own copy of the paths.
-    thread_ = std::thread([progress = progress_, paths, hooks = std::move(hooks)] {
-        RunResModsCopy(paths, *progress, hooks);
+    thread_ = std::thread([progress = progress_, paths, hooks = std::move(hooks), folders] {
+        RunResModsCopy(paths, *progress, hooks, folders);
     });
     return progress_;
 }

@@ -18,14 +18,17 @@ namespace veltram {
 // Folders below the game's res folder whose missing files are copied into res_mods.
 inline const QStringList MirroredFolders{QStringLiteral("audio_test")};
 
+// Where the copy window stands. The worker asks for it when a folder has files to copy; a
+// second such folder leaves it asked for, or shown, so that the window shows once.
+enum class CopyShow : std::uint8_t { Nothing, Asked, Shown };
+
 // The copy's progress, shared by the worker and the GUI thread. Every field below lock is
 // read and written with lock held, and only for assignments. Shared ownership lets it outlive
 // the windows when the program ends during a copy.
 struct CopyProgress {
     std::mutex lock;
     std::condition_variable doneChanged;
-    // 0 nothing to show, 1 the worker asks for the window, 2 the window has been shown.
-    std::uint8_t CopyShowState = 0;
+    CopyShow CopyShowState = CopyShow::Nothing;
     int CopyTotal = 0;
     int CopiedCount = 0;
     QString CopyCaption;
@@ -59,9 +62,10 @@ QStringList CollectMissingFiles(const QString& sourceFolder, const QString& targ
 bool CopyFileIntoPlace(const QString& source, const QString& target,
                        const std::atomic<bool>& cancelled);
 
-// The worker's body: lists and copies every mirrored folder, reporting into progress. Always
+// The worker's body: lists and copies every folder of folders, reporting into progress. Always
 // ends with CopyDone set, whatever goes wrong on the way.
-void RunResModsCopy(const GamePaths& paths, CopyProgress& progress, const CopyHooks& hooks = {});
+void RunResModsCopy(const GamePaths& paths, CopyProgress& progress, const CopyHooks& hooks = {},
+                    const QStringList& folders = MirroredFolders);
 
 // Runs RunResModsCopy on a thread of its own.
 class ResModsCopyThread {
@@ -72,7 +76,8 @@ public:
     // Leaves a worker that is still running to end with the process.
     ~ResModsCopyThread();
 
-    std::shared_ptr<CopyProgress> start(const GamePaths& paths, CopyHooks hooks = {});
+    std::shared_ptr<CopyProgress> start(const GamePaths& paths, CopyHooks hooks = {},
+                                        const QStringList& folders = MirroredFolders);
     // Releases the thread of a worker that has set CopyDone.
     void finish();
     // Asks a running worker to stop and waits at most timeout for it. True when no worker is

@@ -22,7 +22,8 @@ TFcopy::~TFcopy() {
     }
 }
 
-void TFcopy::StartResModsCopy(const veltram::GamePaths& paths, QWidget* mainWindow) {
+void TFcopy::StartResModsCopy(const veltram::GamePaths& paths, QWidget* mainWindow,
+                              const QStringList& folders) {
     mainWindow_ = mainWindow;
     doneTarget_ = std::make_shared<DoneTarget>();
     doneTarget_->window = this;
@@ -36,7 +37,7 @@ void TFcopy::StartResModsCopy(const veltram::GamePaths& paths, QWidget* mainWind
         if (target->window)
             QMetaObject::invokeMethod(target->window, &TFcopy::workerDone, Qt::QueuedConnection);
     };
-    progress_ = worker_.start(paths, std::move(hooks));
+    progress_ = worker_.start(paths, std::move(hooks), folders);
     syncTimer.start();
 }
 
@@ -60,9 +61,9 @@ void TFcopy::syncTimerTimer() {
     bool done = false;
     {
         std::lock_guard guard(progress_->lock);
-        if (progress_->CopyShowState == 1) {
+        if (progress_->CopyShowState == veltram::CopyShow::Asked) {
             showNow = true;
-            progress_->CopyShowState = 2;
+            progress_->CopyShowState = veltram::CopyShow::Shown;
         }
         caption = progress_->CopyCaption;
         total = progress_->CopyTotal;

@@ -21,14 +21,14 @@ public:
     explicit TFcopy(QWidget* parent = nullptr);
     ~TFcopy() override;
 
-    std::unique_ptr<Ui::TFcopy> ui;
     QTimer syncTimer;
     // Given to the worker when it starts.
     veltram::CopyHooks copyHooks;
 
-    // Starts copying the missing files in the background and returns at once. The window
-    // appears centred on mainWindow when something is missing.
-    void StartResModsCopy(const veltram::GamePaths& paths, QWidget* mainWindow);
+    // Starts copying the missing files of folders in the background and returns at once. The
+    // window appears centred on mainWindow when something is missing.
+    void StartResModsCopy(const veltram::GamePaths& paths, QWidget* mainWindow,
+                          const QStringList& folders = veltram::MirroredFolders);
     // For the end of the program: asks a running worker to stop and waits briefly. False when
     // the worker is still running.
     [[nodiscard]] bool StopResModsCopy();
@@ -47,6 +47,7 @@ private:
     void syncTimerTimer();
     void workerDone();
 
+    std::unique_ptr<Ui::TFcopy> ui;
     veltram::ResModsCopyThread worker_;
     std::shared_ptr<veltram::CopyProgress> progress_;
     QPointer<QWidget> mainWindow_;

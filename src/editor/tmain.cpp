@@ -1,12 +1,12 @@
 #include "editor/tmain.h"
 
+#include "addons/logofile.h"
+#include "editor/bindings.h"
 #include "editor/colours.h"
-#include "ui_tmain.h"
 #include "windows/links.h"
 #include "windows/tfwarning.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QProxyStyle>
@@ -15,17 +15,15 @@
 #include <algorithm>
 #include <variant>
 
+using veltram::CheckField;
+using veltram::ComboField;
+using veltram::CustomBank;
+using veltram::Mapping;
+using veltram::Pack;
 using veltram::Setting;
+using veltram::Tint;
 
 namespace {
-
-using ComboField = QComboBox* Ui::Tmain::*;
-using CheckField = QCheckBox* Ui::Tmain::*;
-
-// index: the item is the position in the vocabulary; check and item 0: on unless the text
-// is the vocabulary's first entry (a check group's single item is a check box here too).
-enum class Mapping { Index, Check, Item0 };
-enum class Tint { Battle, Hangar };
 
 const QString NoSoundBank = QStringLiteral("No SOUNDBANK for Music found. Function disabled");
 
@@ -33,7 +31,8 @@ QColor tintColour(Tint tint) {
     return tint == Tint::Hangar ? veltram::HangarColour : veltram::BattleColour;
 }
 
-QFont arial(int pixelSize, bool bold, const QString& family = QStringLiteral("Arial")) {
+// The form's fonts are Arial, or Arial Black, in pixel sizes.
+QFont pixelFont(int pixelSize, bool bold, const QString& family = QStringLiteral("Arial")) {
     QFont font(family);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
@@ -58,183 +57,6 @@ void setHint(QWidget* control, const QString& text) {
     else
         control->setToolTip(text);
 }
-
-} // namespace
-
-struct Tmain::Binding {
-    std::variant<ComboField, CheckField> control;
-    Mapping mapping;
-    Setting shown;
-    void (Tmain::*handler)();
-    // For a choice: the elements it writes, each from its own vocabulary at the same position.
-    std::vector<Setting> written = {};
-    // Choices that a switch enables in their own colour (or disables, when inverted).
-    std::vector<ComboField> dependents = {};
-    bool inverted = false;
-    // Bound to both the change and the click of a check box, so a click runs it twice.
-    bool twice = false;
-    Tint tint = Tint::Battle;
-};
-
-// Every setting control, in the order in which the window is filled from the document.
-const std::vector<Tmain::Binding>& Tmain::bindings() {
-    using U = Ui::Tmain;
-    using M = Mapping;
-    using S = Setting;
-    static const std::vector<Binding> table{
-        {&U::dd_ally_base_capture_siren, M::Index, S::BaseCaptureSiren_Ally,
-         &Tmain::dd_ally_base_capture_sirenChanged},
-        {&U::dd_enemy_base_capture_siren, M::Index, S::BaseCaptureSiren_Enemy,
-         &Tmain::dd_enemy_base_capture_sirenChanged},
-        {&U::dd_sixthsense_duration, M::Index, S::SixthSense_IconRange,
-         &Tmain::dd_sixthsense_durationChanged},
-        {.control = &U::dd_hangarMusic,
-         .mapping = M::Index,
-         .shown = S::HangarManager_music_wwlobby,
-         .handler = &Tmain::dd_hangarMusicSelectionChanged,
-         .tint = Tint::Hangar},
-        {.control = &U::dd_hangarAmbient,
-         .mapping = M::Index,
-         .shown = S::HangarManager_ambient_wwlobby,
-         .handler = &Tmain::dd_hangarAmbientSelectionChanged,
-         .written = {S::HangarManager_ambient_wwlobby, S::HangarManager_ambient_wwshop,
-                     S::HangarManager_ambient_wwrating},
-         .tint = Tint::Hangar},
-        {.control = &U::dd_combat_report_music,
-         .mapping = M::Index,
-         .shown = S::HangarManager_music_wwcombat_victory,
-         .handler = &Tmain::dd_ReportMusicSelectionChanged,
-         .written = {S::HangarManager_music_wwcombat_victory, S::HangarManager_music_wwcombat_lose,
-                     S::HangarManager_music_wwcombat_draw},
-         .tint = Tint::Hangar},
-        {.control = &U::dd_tankcamo,
-         .mapping = M::Index,
-         .shown = S::HangarManager_TankCamo,
-         .handler = &Tmain::dd_switchcamoSelectionChanged,
-         .tint = Tint::Hangar},
-        {.control = &U::dd_sixthsense,
-         .mapping = M::Index,
-         .shown = S::SixthSense_AudioPath,
-         .handler = &Tmain::dd_sixthsenseSelectionChanged,
-         .written = {S::SixthSense_enable, S::SixthSense_AudioPath, S::SixthSense_TimerRange,
-                     S::SixthSense_TimerText}},
-        {&U::cg_CustomSixthSense_item, M::Item0, S::SixthSense_CustomMP3,
-         &Tmain::cg_CustomSixthSenseClick},
-        {&U::cg_CustomIcon_item, M::Item0, S::SixthSense_CustomIcon, &Tmain::cg_CustomIconClick},
-        {.control = &U::cg_hangar_music_enabled,
-         .mapping = M::Check,
-         .shown = S::HangarManager_veltram_music_hangar,
-         .handler = &Tmain::cg_hangar_music_enabledClick,
-         .dependents = {&U::dd_hangarMusic},
-         .twice = true},
-        {.control = &U::cg_hangar_battleresult_enabled,
-         .mapping = M::Check,
-         .shown = S::HangarManager_veltram_music_BattleResult,
-         .handler = &Tmain::cg_hangar_battleresult_enabledClick,
-         .dependents = {&U::dd_combat_report_music},
-         .twice = true},
-        {.control = &U::cg_hangar_ambient_enabled,
-         .mapping = M::Check,
-         .shown = S::HangarManager_veltram_ambient_hangar,
-         .handler = &Tmain::cg_hangar_ambient_enabledClick,
-         .dependents = {&U::dd_hangarAmbient},
-         .twice = true},
-        {.control = &U::cg_Basecapture_Mod_item,
-         .mapping = M::Item0,
-         .shown = S::BaseCaptureSiren_enable,
-         .handler = &Tmain::cg_Basecapture_ModClick,
-         .dependents = {&U::dd_ally_base_capture_siren, &U::dd_enemy_base_capture_siren}},
-        {&U::cg_debugmode_item, M::Item0, S::ExpertSettings_debugInfo, &Tmain::cg_debugmodeClick},
-        // Checking the override takes the camouflage from the hangar, so it locks the choice.
-        {.control = &U::cg_tankcamooverride_item,
-         .mapping = M::Item0,
-         .shown = S::HangarManager_HangarTankCamoOverride,
-         .handler = &Tmain::cg_tankcamooverrideClick,
-         .dependents = {&U::dd_tankcamo},
-         .inverted = true},
-        {&U::cg_BattleCamoRemover_item, M::Item0, S::HangarManager_BattleCamoRemover,
-         &Tmain::cg_BattleCamoRemoverClick},
-        {&U::cg_BattlePaintRemover_item, M::Item0, S::HangarManager_BattlePaintRemover,
-         &Tmain::cg_BattlePaintRemoverClick},
-        {&U::cg_ClanLogoRemover_item, M::Item0, S::HangarManager_ClanLogoRemover,
-         &Tmain::cg_ClanLogoRemoverClick},
-        {&U::cg_DecalRemover_item, M::Item0, S::HangarManager_DecalRemover,
-         &Tmain::cg_DecalRemoverClick},
-        {&U::cg_expertaudio_item, M::Item0, S::ExpertSettings_useCustomAudio,
-         &Tmain::cg_expertaudioClick},
-        {&U::cg_CustomizationHangar, M::Check, S::HangarManager_CustomizationHangar,
-         &Tmain::cg_CustomizationHangarClick},
-        {&U::cg_red_button, M::Check, S::GuiSounds_RED_BUTTON_SOUND, &Tmain::cg_red_buttonClick},
-        {&U::cg_gui_button, M::Check, S::GuiSounds_GUI_BUTTON_SOUND, &Tmain::cg_gui_buttonClick},
-        {&U::cg_battle_equip, M::Check, S::GuiSounds_BATTLE_EQUIPMENT_SOUND,
-         &Tmain::cg_battle_equipClick},
-        {&U::cg_critical_hit_bell, M::Check, S::GuiSounds_criticalHitBell,
-         &Tmain::cg_critical_hit_bellClick},
-        {.control = &U::cg_critical_ammo_bay,
-         .mapping = M::Check,
-         .shown = S::CRITICAL_SOUND_critical_ammoBay,
-         .handler = &Tmain::cg_critical_ammo_bayClick,
-         .twice = true},
-        {&U::dd_fire_alert, M::Index, S::CRITICAL_SOUND_fire_alert, &Tmain::dd_fire_alertChanged},
-        {&U::dd_ibc_voice, M::Index, S::INBATTLE_CHAT_SOUND_VOICE_SOUND,
-         &Tmain::dd_ibc_voiceChanged},
-        {&U::dd_ibc_fx, M::Index, S::INBATTLE_CHAT_SOUND_FX_SOUND, &Tmain::dd_ibc_fxChanged},
-        {.control = &U::cg_ally_killed,
-         .mapping = M::Check,
-         .shown = S::GuiSounds_ALLY_KILLED_BY_ENEMY_SOUND,
-         .handler = &Tmain::cg_ally_killedClick,
-         .twice = true},
-        {.control = &U::dd_battletimer,
-         .mapping = M::Index,
-         .shown = S::Battletimer_t3mins,
-         .handler = &Tmain::dd_battletimerSelectionChanged,
-         .written = {S::Battletimer_enable, S::Battletimer_t5secs, S::Battletimer_t30secs,
-                     S::Battletimer_t1min, S::Battletimer_t3mins, S::Battletimer_t5mins}},
-        {&U::dd_gun_reloaded, M::Index, S::GuiSounds_gun_reloaded,
-         &Tmain::dd_gun_reloadedSelectionChanged},
-        {&U::dd_enemy_sighted_for_team, M::Index, S::GuiSounds_enemy_sighted_for_team,
-         &Tmain::dd_enemy_sighted_for_teamSelectionChanged},
-        {.control = &U::cg_sight_convergence,
-         .mapping = M::Check,
-         .shown = S::GuiSounds_sight_convergence,
-         .handler = &Tmain::cg_sight_convergenceItemClick,
-         .twice = true},
-        {.control = &U::cg_ribbon_sound,
-         .mapping = M::Check,
-         .shown = S::GuiSounds_RIBBON_PANEL_SOUND,
-         .handler = &Tmain::cg_ribbon_soundClick,
-         .twice = true},
-        {.control = &U::cg_combat_music_enabled,
-         .mapping = M::Check,
-         .shown = S::BattleSounds_veltram_music_combat,
-         .handler = &Tmain::cg_combat_music_enabledClick,
-         .dependents = {&U::dd_combat_music},
-         .twice = true},
-        {.control = &U::cg_combat_loading_enabled,
-         .mapping = M::Check,
-         .shown = S::BattleSounds_veltram_loadingmusic_combat,
-         .handler = &Tmain::cg_combat_loading_enabledClick,
-         .dependents = {&U::dd_preload_Music},
-         .twice = true},
-        {.control = &U::cg_combat_ambient_enabled,
-         .mapping = M::Check,
-         .shown = S::BattleSounds_veltram_ambient_combat,
-         .handler = &Tmain::cg_combat_ambient_enabledClick,
-         .twice = true},
-        {.control = &U::cg_lower_sound_in_snipermode_enabled,
-         .mapping = M::Check,
-         .shown = S::BattleSounds_lower_sound_in_snipermode,
-         .handler = &Tmain::cg_lower_sound_in_snipermode_enabledClick,
-         .twice = true},
-        {&U::dd_combat_music, M::Index, S::BattleSounds_wwmusic,
-         &Tmain::dd_combatMusicSelectionChanged},
-        {&U::dd_preload_Music, M::Index, S::BattleSounds_wwloadingMusic,
-         &Tmain::dd_preloadMusicSelectionChanged},
-    };
-    return table;
-}
-
-namespace {
 
 // Keeps font and style changes from choice boxes while it lives. A choice box answers either by
 // building its drop-down list at once; left alone it builds the list when first opened, in its
@@ -337,30 +159,30 @@ void Tmain::applyFonts() {
     const QStringList plain{QStringLiteral("cg_expertaudio"), QStringLiteral("cg_debugmode")};
     for (QGroupBox* box : findChildren<QGroupBox*>()) {
         const QString name = box->objectName();
-        QFont font = arial(12, true);
+        QFont font = pixelFont(12, true);
         if (large.contains(name))
-            font = arial(16, true);
+            font = pixelFont(16, true);
         else if (name == QLatin1String("tankcamo_box"))
-            font = arial(14, true);
+            font = pixelFont(14, true);
         else if (name == QLatin1String("DangerBox")) {
-            font = arial(12, false, QStringLiteral("Arial Black"));
+            font = pixelFont(12, false, QStringLiteral("Arial Black"));
             // Where Arial Black is missing, its stand-in still looks heavy.
             font.setWeight(QFont::Black);
         } else if (plain.contains(name))
-            font = arial(12, false);
+            font = pixelFont(12, false);
         box->setFont(font);
     }
     for (QComboBox* combo : combos)
-        combo->setFont(arial(12, true));
+        combo->setFont(pixelFont(12, true));
     for (QCheckBox* box : findChildren<QCheckBox*>()) {
         if (const auto* group = qobject_cast<QGroupBox*>(box->parentWidget());
             group && box->objectName() == group->objectName() + QLatin1String("_item"))
             box->setFont(group->font());
         else
-            box->setFont(arial(12, true));
+            box->setFont(pixelFont(12, true));
     }
-    ui->cg_combat_ambient_enabled->setFont(arial(13, true));
-    ui->cg_lower_sound_in_snipermode_enabled->setFont(arial(13, true));
+    ui->cg_combat_ambient_enabled->setFont(pixelFont(13, true));
+    ui->cg_lower_sound_in_snipermode_enabled->setFont(pixelFont(13, true));
 }
 
 void Tmain::placeControls() {
@@ -395,7 +217,7 @@ const Tmain::Binding& Tmain::bindingOf(const QObject* control) const {
 
 // --- filling the window from the document ---------------------------------------------------
 
-void Tmain::SetButtons() {
+void Tmain::SetButtons(const veltram::SoundBanks& banks) {
     const veltram::SettingsDocument& doc = session_.document;
     for (const Binding& b : bindings()) {
         const int position = doc.ValueIndex(b.shown);
@@ -407,7 +229,7 @@ void Tmain::SetButtons() {
             (ui.get()->*std::get<CheckField>(b.control))->setChecked(position != 0);
         }
         if (!b.dependents.empty())
-            showDependents(b);
+            switchDependents(b);
     }
 
     // The display timers repeat the speech texts and differ only by their timer range.
@@ -420,7 +242,7 @@ void Tmain::SetButtons() {
         sixthSense = audio == "sixth_sense_de" ? 13 : audio == "sixth_sense_ru" ? 14 : 12;
     }
     ui->dd_sixthsense->setCurrentIndex(sixthSense);
-    showSixthSenseCompanions(sixthSense != 0);
+    switchSixthSenseCompanions(sixthSense != 0);
 
     if (ui->cg_DecalRemover_item->isChecked())
         ui->cg_ClanLogoRemover->setEnabled(false);
@@ -434,11 +256,13 @@ void Tmain::SetButtons() {
         ui->cg_red_button->setEnabled(false);
     }
 
-    switchOffMissingMusic();
-    switchOffMissingAmbient();
+    if (!banks.bigMusic())
+        switchOffMusic();
+    if (!banks.ambient)
+        switchOffAmbient();
 }
 
-void Tmain::showSixthSenseCompanions(bool on) {
+void Tmain::switchSixthSenseCompanions(bool on) {
     if (!on) {
         ui->cg_CustomSixthSense_item->setChecked(false);
         ui->cg_CustomIcon_item->setChecked(false);
@@ -450,11 +274,7 @@ void Tmain::showSixthSenseCompanions(bool on) {
                              on ? veltram::BattleColour : veltram::FormColour());
 }
 
-void Tmain::switchOffMissingMusic() {
-    const veltram::GamePaths& paths = session_.paths;
-    if (QFileInfo::exists(paths.resMods(QStringLiteral("audioww/veltram_historical.bnk"))) &&
-        QFileInfo::exists(paths.resMods(QStringLiteral("audioww/veltram_music.bnk"))))
-        return;
+void Tmain::switchOffMusic() {
     struct Family {
         QGroupBox* Ui::Tmain::*box;
         QCheckBox* Ui::Tmain::*check;
@@ -481,16 +301,14 @@ void Tmain::switchOffMissingMusic() {
         veltram::setComboColours(combo, veltram::FormColour(), veltram::GrayColour);
         combo->setCurrentIndex(family.vanilla);
         setHint(combo, NoSoundBank);
-        choiceAt(bindingOf(combo), family.vanilla);
+        storeChoiceAt(bindingOf(combo), family.vanilla);
     }
     ui->cg_lower_sound_in_snipermode_enabled->setChecked(false);
     ui->cg_lower_sound_in_snipermode_enabled->setEnabled(false);
     setHint(ui->cg_lower_sound_in_snipermode_enabled, NoSoundBank);
 }
 
-void Tmain::switchOffMissingAmbient() {
-    if (QFileInfo::exists(session_.paths.resMods(QStringLiteral("audioww/veltram_ambient.bnk"))))
-        return;
+void Tmain::switchOffAmbient() {
     ui->AmbienteBox->setEnabled(false);
     setHint(ui->AmbienteBox, NoSoundBank);
     ui->cg_hangar_ambient_enabled->setChecked(false);
@@ -498,19 +316,70 @@ void Tmain::switchOffMissingAmbient() {
     veltram::setComboColours(ui->dd_hangarAmbient, veltram::FormColour(), veltram::GrayColour);
     ui->dd_hangarAmbient->setCurrentIndex(1);
     setHint(ui->dd_hangarAmbient, NoSoundBank);
-    choiceAt(bindingOf(ui->dd_hangarAmbient), 1);
+    storeChoiceAt(bindingOf(ui->dd_hangarAmbient), 1);
     ui->cg_combat_ambient_enabled->setChecked(false);
     ui->cg_combat_ambient_enabled->setEnabled(false);
     setHint(ui->cg_combat_ambient_enabled, NoSoundBank);
 }
 
-// --- the common handler patterns ------------------------------------------------------------
+// --- what start-up found -------------------------------------------------------------------
 
-void Tmain::choice(const QComboBox* combo) {
-    choiceAt(bindingOf(combo), combo->currentIndex());
+void Tmain::setBanner(veltram::Banner banner, const QStringList& logoFiles) {
+    if (const std::optional<QPixmap> logo = veltram::loadLogo(logoFiles))
+        ui->Logo->setPixmap(*logo);
+    else if (banner == veltram::Banner::Flags)
+        ui->Logo->setPixmap(QPixmap(QStringLiteral(":/pictures/banner-flags.png")));
+    else if (banner == veltram::Banner::Light)
+        ui->Logo->setPixmap(QPixmap(QStringLiteral(":/pictures/banner-light.png")));
 }
 
-void Tmain::choiceAt(const Binding& binding, int index) {
+void Tmain::dropCustomChoice(CustomBank bank) {
+    // Indexed by CustomBank.
+    static constexpr ComboField boxes[]{&Ui::Tmain::dd_hangarMusic, &Ui::Tmain::dd_hangarAmbient,
+                                        &Ui::Tmain::dd_combat_music, &Ui::Tmain::dd_fire_alert};
+    QComboBox* box = ui.get()->*boxes[static_cast<std::size_t>(bank)];
+    const bool customShown = box->currentIndex() == box->count() - 1;
+    box->removeItem(box->count() - 1);
+    // The element keeps its custom value: show no other choice in its place.
+    if (customShown)
+        box->setCurrentIndex(-1);
+}
+
+void Tmain::setPackAvailable(Pack pack) {
+    struct PackButton {
+        Pack pack;
+        QPushButton* Ui::Tmain::*button;
+        const char* hint;
+    };
+    // The base mod has no button of its own: help is always there.
+    static constexpr PackButton buttons[]{
+        {Pack::Engine, &Ui::Tmain::engine_info_button, "Engine Sounds Mod Available"},
+        {Pack::Gun, &Ui::Tmain::gun_info_button, "Gun Sounds Mod Available"},
+        {Pack::Hit, &Ui::Tmain::hitsounds_info_button, "Hit Sounds Mod Available"},
+        {Pack::Voice, &Ui::Tmain::voices_info_button, "IngameVoice Sound Mod Available"},
+    };
+    for (const PackButton& row : buttons) {
+        if (row.pack != pack)
+            continue;
+        QPushButton* button = ui.get()->*row.button;
+        button->setEnabled(true);
+        button->setToolTip(QLatin1String(row.hint));
+    }
+}
+
+void Tmain::setCustomIconFolder(const QString& resModsDir) {
+    ui->cg_CustomIcon->setToolTip(
+        QStringLiteral("Enable or Disable Custom SixthSense Icon (must copy sixthsense.png to ") +
+        resModsDir + QStringLiteral("scripts/client/gui/mods/veltram)"));
+}
+
+// --- the common handler patterns ------------------------------------------------------------
+
+void Tmain::storeChoice(const QComboBox* combo) {
+    storeChoiceAt(bindingOf(combo), combo->currentIndex());
+}
+
+void Tmain::storeChoiceAt(const Binding& binding, int index) {
     if (index < 0)
         return;
     const std::vector<Setting> own{binding.shown};
@@ -518,17 +387,17 @@ void Tmain::choiceAt(const Binding& binding, int index) {
         session_.document.setValue(setting, veltram::vocabulary(setting)[index]);
 }
 
-void Tmain::toggle(const QCheckBox* box) {
+void Tmain::storeCheck(const QCheckBox* box) {
     const Setting setting = bindingOf(box).shown;
     session_.document.setValue(setting, veltram::vocabulary(setting)[box->isChecked() ? 1 : 0]);
 }
 
-void Tmain::toggleWithDependents(const QCheckBox* box) {
-    toggle(box);
-    showDependents(bindingOf(box));
+void Tmain::storeCheckWithDependents(const QCheckBox* box) {
+    storeCheck(box);
+    switchDependents(bindingOf(box));
 }
 
-void Tmain::showDependents(const Binding& binding) {
+void Tmain::switchDependents(const Binding& binding) {
     const bool checked = (ui.get()->*std::get<CheckField>(binding.control))->isChecked();
     const bool on = binding.inverted ? !checked : checked;
     for (const ComboField field : binding.dependents) {
@@ -542,134 +411,134 @@ void Tmain::showDependents(const Binding& binding) {
 // --- choices --------------------------------------------------------------------------------
 
 void Tmain::dd_hangarMusicSelectionChanged() {
-    choice(ui->dd_hangarMusic);
+    storeChoice(ui->dd_hangarMusic);
 }
 void Tmain::dd_ReportMusicSelectionChanged() {
-    choice(ui->dd_combat_report_music);
+    storeChoice(ui->dd_combat_report_music);
 }
 void Tmain::dd_hangarAmbientSelectionChanged() {
-    choice(ui->dd_hangarAmbient);
+    storeChoice(ui->dd_hangarAmbient);
 }
 void Tmain::dd_switchcamoSelectionChanged() {
-    choice(ui->dd_tankcamo);
+    storeChoice(ui->dd_tankcamo);
 }
 void Tmain::dd_combatMusicSelectionChanged() {
-    choice(ui->dd_combat_music);
+    storeChoice(ui->dd_combat_music);
 }
 void Tmain::dd_preloadMusicSelectionChanged() {
-    choice(ui->dd_preload_Music);
+    storeChoice(ui->dd_preload_Music);
 }
 void Tmain::dd_gun_reloadedSelectionChanged() {
-    choice(ui->dd_gun_reloaded);
+    storeChoice(ui->dd_gun_reloaded);
 }
 void Tmain::dd_enemy_sighted_for_teamSelectionChanged() {
-    choice(ui->dd_enemy_sighted_for_team);
+    storeChoice(ui->dd_enemy_sighted_for_team);
 }
 void Tmain::dd_sixthsense_durationChanged() {
-    choice(ui->dd_sixthsense_duration);
+    storeChoice(ui->dd_sixthsense_duration);
 }
 void Tmain::dd_battletimerSelectionChanged() {
-    choice(ui->dd_battletimer);
+    storeChoice(ui->dd_battletimer);
 }
 void Tmain::dd_ally_base_capture_sirenChanged() {
-    choice(ui->dd_ally_base_capture_siren);
+    storeChoice(ui->dd_ally_base_capture_siren);
 }
 void Tmain::dd_enemy_base_capture_sirenChanged() {
-    choice(ui->dd_enemy_base_capture_siren);
+    storeChoice(ui->dd_enemy_base_capture_siren);
 }
 void Tmain::dd_fire_alertChanged() {
-    choice(ui->dd_fire_alert);
+    storeChoice(ui->dd_fire_alert);
 }
 void Tmain::dd_ibc_voiceChanged() {
-    choice(ui->dd_ibc_voice);
+    storeChoice(ui->dd_ibc_voice);
 }
 void Tmain::dd_ibc_fxChanged() {
-    choice(ui->dd_ibc_fx);
+    storeChoice(ui->dd_ibc_fx);
 }
 
 void Tmain::dd_sixthsenseSelectionChanged() {
-    choice(ui->dd_sixthsense);
+    storeChoice(ui->dd_sixthsense);
     const bool on = ui->dd_sixthsense->currentIndex() != 0;
     if (!on) {
         // Switching the sixth sense off switches its custom sound and icon off with it.
         session_.document.setValue(Setting::SixthSense_CustomMP3, veltram::vocab::Boolean[0]);
         session_.document.setValue(Setting::SixthSense_CustomIcon, veltram::vocab::Boolean[0]);
     }
-    showSixthSenseCompanions(on);
+    switchSixthSenseCompanions(on);
 }
 
 // --- switches -------------------------------------------------------------------------------
 
 void Tmain::cg_CustomizationHangarClick() {
-    toggle(ui->cg_CustomizationHangar);
+    storeCheck(ui->cg_CustomizationHangar);
 }
 void Tmain::cg_combat_ambient_enabledClick() {
-    toggle(ui->cg_combat_ambient_enabled);
+    storeCheck(ui->cg_combat_ambient_enabled);
 }
 void Tmain::cg_lower_sound_in_snipermode_enabledClick() {
-    toggle(ui->cg_lower_sound_in_snipermode_enabled);
+    storeCheck(ui->cg_lower_sound_in_snipermode_enabled);
 }
 void Tmain::cg_red_buttonClick() {
-    toggle(ui->cg_red_button);
+    storeCheck(ui->cg_red_button);
 }
 void Tmain::cg_ribbon_soundClick() {
-    toggle(ui->cg_ribbon_sound);
+    storeCheck(ui->cg_ribbon_sound);
 }
 void Tmain::cg_ally_killedClick() {
-    toggle(ui->cg_ally_killed);
+    storeCheck(ui->cg_ally_killed);
 }
 void Tmain::cg_battle_equipClick() {
-    toggle(ui->cg_battle_equip);
+    storeCheck(ui->cg_battle_equip);
 }
 void Tmain::cg_sight_convergenceItemClick() {
-    toggle(ui->cg_sight_convergence);
+    storeCheck(ui->cg_sight_convergence);
 }
 void Tmain::cg_critical_hit_bellClick() {
-    toggle(ui->cg_critical_hit_bell);
+    storeCheck(ui->cg_critical_hit_bell);
 }
 void Tmain::cg_critical_ammo_bayClick() {
-    toggle(ui->cg_critical_ammo_bay);
+    storeCheck(ui->cg_critical_ammo_bay);
 }
 void Tmain::cg_BattleCamoRemoverClick() {
-    toggle(ui->cg_BattleCamoRemover_item);
+    storeCheck(ui->cg_BattleCamoRemover_item);
 }
 void Tmain::cg_BattlePaintRemoverClick() {
-    toggle(ui->cg_BattlePaintRemover_item);
+    storeCheck(ui->cg_BattlePaintRemover_item);
 }
 void Tmain::cg_ClanLogoRemoverClick() {
-    toggle(ui->cg_ClanLogoRemover_item);
+    storeCheck(ui->cg_ClanLogoRemover_item);
 }
 void Tmain::cg_debugmodeClick() {
-    toggle(ui->cg_debugmode_item);
+    storeCheck(ui->cg_debugmode_item);
 }
 void Tmain::cg_CustomSixthSenseClick() {
-    toggle(ui->cg_CustomSixthSense_item);
+    storeCheck(ui->cg_CustomSixthSense_item);
 }
 
 void Tmain::cg_hangar_music_enabledClick() {
-    toggleWithDependents(ui->cg_hangar_music_enabled);
+    storeCheckWithDependents(ui->cg_hangar_music_enabled);
 }
 void Tmain::cg_hangar_battleresult_enabledClick() {
-    toggleWithDependents(ui->cg_hangar_battleresult_enabled);
+    storeCheckWithDependents(ui->cg_hangar_battleresult_enabled);
 }
 void Tmain::cg_hangar_ambient_enabledClick() {
-    toggleWithDependents(ui->cg_hangar_ambient_enabled);
+    storeCheckWithDependents(ui->cg_hangar_ambient_enabled);
 }
 void Tmain::cg_combat_music_enabledClick() {
-    toggleWithDependents(ui->cg_combat_music_enabled);
+    storeCheckWithDependents(ui->cg_combat_music_enabled);
 }
 void Tmain::cg_combat_loading_enabledClick() {
-    toggleWithDependents(ui->cg_combat_loading_enabled);
+    storeCheckWithDependents(ui->cg_combat_loading_enabled);
 }
 void Tmain::cg_Basecapture_ModClick() {
-    toggleWithDependents(ui->cg_Basecapture_Mod_item);
+    storeCheckWithDependents(ui->cg_Basecapture_Mod_item);
 }
 void Tmain::cg_tankcamooverrideClick() {
-    toggleWithDependents(ui->cg_tankcamooverride_item);
+    storeCheckWithDependents(ui->cg_tankcamooverride_item);
 }
 
 void Tmain::cg_DecalRemoverClick() {
-    toggle(ui->cg_DecalRemover_item);
+    storeCheck(ui->cg_DecalRemover_item);
     // Removing every decal removes the clan logos too; unchecking leaves that option on.
     if (ui->cg_DecalRemover_item->isChecked()) {
         session_.document.setValue(Setting::HangarManager_ClanLogoRemover,
@@ -682,7 +551,7 @@ void Tmain::cg_DecalRemoverClick() {
 }
 
 void Tmain::cg_gui_buttonClick() {
-    toggle(ui->cg_gui_button);
+    storeCheck(ui->cg_gui_button);
     // The red-button sound exists only together with the GUI button sound.
     if (ui->cg_gui_button->isChecked()) {
         ui->cg_red_button->setEnabled(true);
@@ -693,7 +562,7 @@ void Tmain::cg_gui_buttonClick() {
 }
 
 void Tmain::cg_expertaudioClick() {
-    toggle(ui->cg_expertaudio_item);
+    storeCheck(ui->cg_expertaudio_item);
     const bool own = ui->cg_expertaudio_item->isChecked();
     ui->dd_hangarMusic->setVisible(!own);
     ui->dd_hangarAmbient->setVisible(!own);
@@ -702,7 +571,7 @@ void Tmain::cg_expertaudioClick() {
 
 void Tmain::cg_CustomIconClick() {
     ShowXvmWarning();
-    toggle(ui->cg_CustomIcon_item);
+    storeCheck(ui->cg_CustomIcon_item);
 }
 
 void Tmain::ShowXvmWarning() {
@@ -778,19 +647,19 @@ void Tmain::btn_cancelClick() {
     close();
 }
 void Tmain::HelpButtonClick() {
-    emit aboutRequested(0);
+    emit aboutRequested(Pack::Base);
 }
 void Tmain::engine_info_buttonClick() {
-    emit aboutRequested(1);
+    emit aboutRequested(Pack::Engine);
 }
 void Tmain::gun_info_buttonClick() {
-    emit aboutRequested(2);
+    emit aboutRequested(Pack::Gun);
 }
 void Tmain::hitsounds_info_buttonClick() {
-    emit aboutRequested(3);
+    emit aboutRequested(Pack::Hit);
 }
 void Tmain::voices_info_buttonClick() {
-    emit aboutRequested(4);
+    emit aboutRequested(Pack::Voice);
 }
 void Tmain::bb_DonateClick() {
     veltram::openLink(veltram::Link::Donate);

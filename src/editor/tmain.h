@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addons/addonscan.h"
 #include "core/session.h"
 
 #include <QWidget>
@@ -23,16 +24,27 @@ public:
     explicit Tmain(veltram::Session& session, QWidget* parent = nullptr);
     ~Tmain() override;
 
-    std::unique_ptr<Ui::Tmain> ui;
-
     // Paints seen so far; the start-up sequence runs once, right after the third.
     std::uint8_t PaintCount = 0;
 
     // The XVM notice that checking the custom sixth-sense icon may show.
     void setWarningWindow(TFwarning* warning) { warning_ = warning; }
 
-    // Makes every control show the settings document.
-    void SetButtons();
+    // The banner for the installation: the first of the add-on logo files that decodes, or
+    // else the picture of its edition.
+    void setBanner(veltram::Banner banner, const QStringList& logoFiles);
+
+    // Makes every control show the settings document; the music and ambient choices whose
+    // sound banks are missing are then switched off and forced to the game's own sounds.
+    void SetButtons(const veltram::SoundBanks& banks);
+
+    // Removes the custom choice that the missing bank stands behind. The element keeps its
+    // value; a box that showed the custom choice shows none.
+    void dropCustomChoice(veltram::CustomBank bank);
+    // Enables the add-on pack's information button, with a hint that says it is installed.
+    void setPackAvailable(veltram::Pack pack);
+    // The custom icon's hint names the res_mods folder where its picture must go.
+    void setCustomIconFolder(const QString& resModsDir);
 
     // The hint of a control; a choice box keeps it without ever displaying it.
     static QString hint(const QWidget* control);
@@ -41,7 +53,7 @@ signals:
     // Posted after the third paint returns, so that start-up dialogs never open inside a paint.
     void startupRequested();
     void closed();
-    void aboutRequested(int record);
+    void aboutRequested(veltram::Pack pack);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -113,19 +125,25 @@ private:
 
     void ShowXvmWarning();
 
-    // The common handler patterns.
-    void choice(const QComboBox* combo);
-    void choiceAt(const Binding& binding, int index);
-    void toggle(const QCheckBox* box);
-    void toggleWithDependents(const QCheckBox* box);
-    void showDependents(const Binding& binding);
+    // The common handler patterns: each stores the control's state in its elements.
+    void storeChoice(const QComboBox* combo);
+    void storeChoiceAt(const Binding& binding, int index);
+    void storeCheck(const QCheckBox* box);
+    void storeCheckWithDependents(const QCheckBox* box);
+    // Enables the switch's dependent choices in their colour, or disables them in the form's.
+    void switchDependents(const Binding& binding);
 
     void applyFonts();
     void placeControls();
-    void showSixthSenseCompanions(bool on);
-    void switchOffMissingMusic();
-    void switchOffMissingAmbient();
+    // Enables or disables the sixth sense's custom sound, custom icon and duration; off also
+    // unchecks the first two.
+    void switchSixthSenseCompanions(bool on);
+    // Without their sound banks: the music or ambient choices are disabled, forced to the
+    // game's own sounds, and those written into the document.
+    void switchOffMusic();
+    void switchOffAmbient();
 
+    std::unique_ptr<Ui::Tmain> ui;
     veltram::Session& session_;
     TFwarning* warning_ = nullptr;
 };

@@ -1,12 +1,15 @@
 #include "addons/tabout.h"
 #include "app/startup.h"
 #include "editor/tmain.h"
+#include "support/controls.h"
 #include "support/startup.h"
-#include "ui_tabout.h"
-#include "ui_tmain.h"
 
 #include <QBuffer>
+#include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 using namespace veltram;
@@ -29,14 +32,34 @@ QStringList memoLines(const QPlainTextEdit* memo) {
     return text.isEmpty() ? QStringList() : text.split('\n');
 }
 
+// The About window's label of that name; its controls are made first.
+QString aboutText(Tabout& about, const char* name) {
+    about.form();
+    return control<QLabel>(about, name)->text();
+}
+
+QStringList aboutLines(Tabout& about, const char* name) {
+    about.form();
+    return memoLines(control<QPlainTextEdit>(about, name));
+}
+
 // The five value labels and two memos, in that order.
 QStringList shownTexts(Tabout& about) {
-    const Ui::Tabout& ui = *about.form();
-    return QStringList{ui.info_authors->text(), ui.info_modname->text(), ui.info_modver->text(),
-                       ui.info_wotver->text(), ui.info_lastchange->text()} +
-           QStringList{"info:"} + memoLines(ui.info_information) + QStringList{"changelog:"} +
-           memoLines(ui.info_changelog);
+    QStringList texts;
+    for (const char* label :
+         {"info_authors", "info_modname", "info_modver", "info_wotver", "info_lastchange"})
+        texts << aboutText(about, label);
+    return texts + QStringList{"info:"} + aboutLines(about, "info_information") +
+           QStringList{"changelog:"} + aboutLines(about, "info_changelog");
 }
+
+QPushButton* button(const Tmain& main, const char* name) {
+    return control<QPushButton>(main, name);
+}
+
+// The four information buttons of the add-on packs.
+const char* const PackButtons[]{"engine_info_button", "gun_info_button", "hitsounds_info_button",
+                                "voices_info_button"};
 
 } // namespace
 
@@ -44,11 +67,11 @@ class TestAddons : public QObject {
     Q_OBJECT
 
     StartupFixture startup_;
-    std::unique_ptr<VeltramApplication> app_;
+    std::unique_ptr<Program> app_;
 
     // Starts the program on game and waits until the main window takes input.
-    VeltramApplication& start(const GameFolder& game) {
-        app_ = std::make_unique<VeltramApplication>(startup_.hooksFor(game));
+    Program& start(const GameFolder& game) {
+        app_ = std::make_unique<Program>(startup_.optionsFor(game));
         app_->show();
         if (!QTest::qWaitFor([&] { return app_->mainWindow().isEnabled(); }, 10000))
             qFatal("start-up did not finish");
@@ -81,22 +104,21 @@ private slots:
             game.write(game.resModsDir() + baseLogoFile,
                        baseLogoFile.endsWith(".gif") ? TinyGif : pngBytes(40, 20));
         Tabout designed;
-        VeltramApplication& app = start(game);
-        Ui::Tmain& main = *app.mainWindow().ui;
+        Program& app = start(game);
+        const Tmain& main = app.mainWindow();
 
         // No pack is installed: every information button keeps its designed state.
         const Tmain fresh(app.session());
-        for (auto button : {&Ui::Tmain::engine_info_button, &Ui::Tmain::gun_info_button,
-                            &Ui::Tmain::hitsounds_info_button, &Ui::Tmain::voices_info_button}) {
-            QVERIFY(!(main.*button)->isEnabled());
-            QCOMPARE((main.*button)->toolTip(), (fresh.ui.get()->*button)->toolTip());
+        for (const char* name : PackButtons) {
+            QVERIFY(!button(main, name)->isEnabled());
+            QCOMPARE(button(main, name)->toolTip(), button(fresh, name)->toolTip());
         }
 
-        click(main.HelpButton);
+        click(button(main, "HelpButton"));
         Tabout& about = app.aboutWindow();
         QTRY_VERIFY(about.isVisible());
         QCOMPARE(shownTexts(about), shownTexts(designed));
-        QCOMPARE(about.form()->info_modver->text(), QStringLiteral("v.6.27"));
+        QCOMPARE(aboutText(about, "info_modver"), QStringLiteral("v.6.27"));
         QCOMPARE(imageOf(about.logo()), flags ? resourceImage(":/pictures/about-logo-flags.png")
                                               : resourceImage(":/pictures/about-logo.png"));
         QCOMPARE(about.size(), QSize(358, 600));
@@ -115,39 +137,41 @@ private slots:
         game.write(rm + "VELTRAM_Hit_Mod.png", pngBytes(30, 10));
         game.write(rm + "VELTRAM_Hit_Mod.gif", TinyGif);
         game.write(rm + "VELTRAM_VOICE_Mod.info", "[MODNAME]\nVoices");
-        VeltramApplication& app = start(game);
-        Ui::Tmain& main = *app.mainWindow().ui;
+        Program& app = start(game);
+        const Tmain& main = app.mainWindow();
         Tabout& about = app.aboutWindow();
         const QString unknown = QStringLiteral("Unknown");
 
         // Base pack with its own file: its texts, "Unknown" for the rest, its lines as written.
-        click(main.HelpButton);
+        click(button(main, "HelpButton"));
         QCOMPARE(shownTexts(about), QStringList({unknown, "Veltram Plus", unknown, unknown, unknown,
                                                  "info:", "  base info", "changelog:"}));
 
         // An empty .info file still installs the pack.
-        QVERIFY(main.engine_info_button->isEnabled());
-        QCOMPARE(main.engine_info_button->toolTip(), QStringLiteral("Engine Sounds Mod Available"));
-        click(main.engine_info_button);
+        QVERIFY(button(main, "engine_info_button")->isEnabled());
+        QCOMPARE(button(main, "engine_info_button")->toolTip(),
+                 QStringLiteral("Engine Sounds Mod Available"));
+        click(button(main, "engine_info_button"));
         QCOMPARE(shownTexts(about),
                  QStringList({unknown, unknown, unknown, unknown, unknown, "info:", "changelog:"}));
         QCOMPARE(imageOf(about.logo()), resourceImage(":/pictures/about-logo.png"));
 
         // A logo alone installs nothing, but the record holds it.
-        QVERIFY(!main.gun_info_button->isEnabled());
-        QCOMPARE(about.records[2].logo.size(), QSize(30, 10));
+        QVERIFY(!button(main, "gun_info_button")->isEnabled());
+        QCOMPARE(about.record(Pack::Gun).logo.size(), QSize(30, 10));
 
         // GIF comes before PNG; both changelog sections are kept in file order.
-        QCOMPARE(main.hitsounds_info_button->toolTip(), QStringLiteral("Hit Sounds Mod Available"));
-        click(main.hitsounds_info_button);
+        QCOMPARE(button(main, "hitsounds_info_button")->toolTip(),
+                 QStringLiteral("Hit Sounds Mod Available"));
+        click(button(main, "hitsounds_info_button"));
         QCOMPARE(about.logo().size(), QSize(1, 1));
-        QCOMPARE(about.form()->info_authors->text(), QStringLiteral("Hit Team"));
-        QCOMPARE(memoLines(about.form()->info_changelog), QStringList({"v2", "", "v1"}));
+        QCOMPARE(aboutText(about, "info_authors"), QStringLiteral("Hit Team"));
+        QCOMPARE(aboutLines(about, "info_changelog"), QStringList({"v2", "", "v1"}));
 
-        QCOMPARE(main.voices_info_button->toolTip(),
+        QCOMPARE(button(main, "voices_info_button")->toolTip(),
                  QStringLiteral("IngameVoice Sound Mod Available"));
-        click(main.voices_info_button);
-        QCOMPARE(about.form()->info_modname->text(), QStringLiteral("Voices"));
+        click(button(main, "voices_info_button"));
+        QCOMPARE(aboutText(about, "info_modname"), QStringLiteral("Voices"));
     }
 
     void helpAfterAPackBringsBackRecordZeroWhole() {
@@ -156,25 +180,25 @@ private slots:
                    "[modname]\nEngines\n[information]\nloud\n[changelog]\nv1\n[date]\n2020");
         game.write(game.resModsDir() + "VELTRAM_Engine_Mod.png", pngBytes(50, 20));
         Tabout designed;
-        VeltramApplication& app = start(game);
-        Ui::Tmain& main = *app.mainWindow().ui;
+        Program& app = start(game);
+        const Tmain& main = app.mainWindow();
         Tabout& about = app.aboutWindow();
-        const QString clientVersion = about.form()->info_clientver->text();
+        const QString clientVersion = aboutText(about, "info_clientver");
         QCOMPARE(clientVersion, QStringLiteral(" v.1.13.0.1 #1234"));
 
-        click(main.HelpButton);
+        click(button(main, "HelpButton"));
         const QPoint placed = about.pos();
-        click(main.engine_info_button);
-        QCOMPARE(about.form()->info_modname->text(), QStringLiteral("Engines"));
+        click(button(main, "engine_info_button"));
+        QCOMPARE(aboutText(about, "info_modname"), QStringLiteral("Engines"));
         QCOMPARE(about.logo().size(), QSize(50, 20));
-        QCOMPARE(about.form()->info_clientver->text(), clientVersion);
+        QCOMPARE(aboutText(about, "info_clientver"), clientVersion);
         // Refilled in place: still one window where it was.
         QCOMPARE(about.pos(), placed);
 
-        click(main.HelpButton);
+        click(button(main, "HelpButton"));
         QCOMPARE(shownTexts(about), shownTexts(designed));
         QCOMPARE(imageOf(about.logo()), resourceImage(":/pictures/about-logo.png"));
-        QCOMPARE(about.form()->info_clientver->text(), clientVersion);
+        QCOMPARE(aboutText(about, "info_clientver"), clientVersion);
     }
 
     void xvmIsFoundInEitherPlace_data() {
@@ -210,17 +234,17 @@ private slots:
         for (const QString& bank : banks)
             game.write(game.resModsDir() + "audioww/" + bank + ".bnk", "bank");
         game.setSetting("HangarManager/music/wwlobby", "Custom_HangarMusic");
-        VeltramApplication& app = start(game);
+        Program& app = start(game);
         const Tmain designed(app.session());
-        const std::pair<const char*, QComboBox * Ui::Tmain::*> rows[] = {
-            {"Custom_HangarMusic", &Ui::Tmain::dd_hangarMusic},
-            {"Custom_HangarAmbiente", &Ui::Tmain::dd_hangarAmbient},
-            {"Custom_CombatMusic", &Ui::Tmain::dd_combat_music},
-            {"Damage_Panel", &Ui::Tmain::dd_fire_alert},
+        const std::pair<const char*, const char*> rows[] = {
+            {"Custom_HangarMusic", "dd_hangarMusic"},
+            {"Custom_HangarAmbiente", "dd_hangarAmbient"},
+            {"Custom_CombatMusic", "dd_combat_music"},
+            {"Damage_Panel", "dd_fire_alert"},
         };
         for (const auto& [bank, combo] : rows) {
-            const QComboBox* full = designed.ui.get()->*combo;
-            const QComboBox* shown = app.mainWindow().ui.get()->*combo;
+            const QComboBox* full = control<QComboBox>(designed, combo);
+            const QComboBox* shown = control<QComboBox>(app.mainWindow(), combo);
             QVERIFY(full->itemText(full->count() - 1).startsWith("[CUSTOM]"));
             const int expected = full->count() - (banks.contains(bank) ? 0 : 1);
             QCOMPARE(shown->count(), expected);
@@ -230,7 +254,7 @@ private slots:
         // The element keeps its custom value; its combo box shows no other choice for it.
         QCOMPARE(app.session().document.value(Setting::HangarManager_music_wwlobby),
                  QStringLiteral("Custom_HangarMusic"));
-        QCOMPARE(app.mainWindow().ui->dd_hangarMusic->currentIndex(),
+        QCOMPARE(control<QComboBox>(app.mainWindow(), "dd_hangarMusic")->currentIndex(),
                  banks.contains("Custom_HangarMusic") ? 21 : -1);
     }
 };

@@ -2,9 +2,9 @@
 #include "app/startup.h"
 #include "copy/tfcopy.h"
 #include "editor/tmain.h"
+#include "support/controls.h"
 #include "support/startup.h"
-#include "ui_tabout.h"
-#include "ui_tmain.h"
+#include "support/writefault.h"
 #include "windows/tfwarning.h"
 
 #include <QApplication>
@@ -13,9 +13,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -25,16 +25,7 @@
 #include <QUrl>
 #include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sched.h>
-#include <sys/mount.h>
-#include <sys/resource.h>
-#include <sys/statfs.h>
-#include <unistd.h>
-#endif
 
 using namespace veltram;
 
@@ -105,75 +96,6 @@ public:
         return false;
     }
 };
-#ifdef Q_OS_UNIX
-// Set in the child process that meets the write failure; names the failure.
-const char* const SaveFaultVariable = "VELTRAM_SAVE_FAULT";
-
-// Runs in the child between fork and exec: a mount namespace of its own with a 256 KiB tmpfs
-// over TMPDIR, gone when the child ends. Without root, a user namespace gives the right to
-// mount. Only system calls: nothing else is safe here.
-void mountSmallTmpfs(const char* where) {
-    const uid_t uid = getuid();
-    const gid_t gid = getgid();
-    if (unshare(CLONE_NEWNS) != 0) {
-        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
-            return;
-        // "inside outside 1", formatted by hand: printf is no safe call between fork and exec.
-        const auto writeMap = [](const char* path, unsigned id) {
-            char digits[16];
-            int count = 0;
-            do {
-                digits[count++] = char('0' + id % 10);
-                id /= 10;
-            } while (id != 0);
-            char line[48];
-            int length = 0;
-            for (int copy = 0; copy < 2; ++copy) {
-                for (int i = count - 1; i >= 0; --i)
-                    line[length++] = digits[i];
-                line[length++] = ' ';
-            }
-            line[length++] = '1';
-            const int fd = open(path, O_WRONLY);
-            if (fd >= 0) {
-                [[maybe_unused]] const ssize_t n = write(fd, line, static_cast<size_t>(length));
-                close(fd);
-            }
-        };
-        const int fd = open("/proc/self/setgroups", O_WRONLY);
-        if (fd >= 0) {
-            [[maybe_unused]] const ssize_t n = write(fd, "deny", 4);
-            close(fd);
-        }
-        writeMap("/proc/self/uid_map", uid);
-        writeMap("/proc/self/gid_map", gid);
-    }
-    // Nothing mounted here may reach the parent's namespace.
-    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        return;
-    mount("tmpfs", where, "tmpfs", 0, "size=256k");
-}
-
-bool tempFolderIsSmallTmpfs() {
-    struct statfs info {};
-    const QByteArray path = QFile::encodeName(QDir::tempPath());
-    return statfs(path.constData(), &info) == 0 && info.f_type == 0x01021994 &&
-           static_cast<qint64>(info.f_blocks) * info.f_bsize <= 256 * 1024;
-}
-
-// Writes into a filler file until the file system is full.
-void fillFileSystem(const QString& filler) {
-    const int fd = open(QFile::encodeName(filler).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    QVERIFY(fd >= 0);
-    const QByteArray block(4096, 'x');
-    while (write(fd, block.constData(), static_cast<size_t>(block.size())) > 0) {
-    }
-    const int error = errno;
-    close(fd);
-    QCOMPARE(error, ENOSPC);
-}
-#endif
-
 } // namespace
 
 class TestStartup : public QObject {
@@ -182,9 +104,9 @@ class TestStartup : public QObject {
     StartupFixture startup_;
     FakeRegistry& registry_ = startup_.registry;
 
-    StartupHooks hooksFor(const GameFolder& game) { return startup_.hooksFor(game); }
+    StartupOptions optionsFor(const GameFolder& game) { return startup_.optionsFor(game); }
 
-    static void waitUntilEditing(VeltramApplication& app) {
+    static void waitUntilEditing(Program& app) {
         app.show();
         QTRY_VERIFY_WITH_TIMEOUT(app.mainWindow().isEnabled(), 10000);
     }
@@ -206,7 +128,7 @@ private slots:
         QFETCH(QString, broken);
         QFETCH(QString, what);
         GameFolder game;
-        StartupHooks hooks = hooksFor(game);
+        StartupOptions options = optionsFor(game);
         if (broken == "game")
             registry_.names.reset();
         if (broken == "paths")
@@ -221,8 +143,8 @@ private slots:
         const QByteArray before = game.read(GameFolder::settingsPath());
 
         BoxAnswerer answerer;
-        VeltramApplication app(hooks);
-        QSignalSpy finished(&app, &VeltramApplication::finished);
+        Program app(options);
+        QSignalSpy finished(&app, &Program::finished);
         app.show();
         QVERIFY(finished.wait(10000));
         QCOMPARE(finished.constFirst().constFirst().toInt(), 1);
@@ -237,11 +159,11 @@ private slots:
 
     void sequenceRunsOnceWhateverPaintsCome() {
         GameFolder game;
-        StartupHooks hooks = hooksFor(game);
+        StartupOptions options = optionsFor(game);
         registry_.names.reset();
         int questions = 0;
-        VeltramApplication* running = nullptr;
-        hooks.chooseFolder = [&](QWidget*, const QString& title, const QStringList&) {
+        Program* running = nullptr;
+        options.chooseFolder = [&](QWidget*, const QString& title, const QStringList&) {
             ++questions;
             [&] { QCOMPARE(title, QStringLiteral("Select your World of Tanks directory!")); }();
             // Paints arrive while the dialog is open; none may start the sequence again.
@@ -252,9 +174,9 @@ private slots:
             return QString();
         };
         BoxAnswerer answerer;
-        VeltramApplication app(hooks);
+        Program app(options);
         running = &app;
-        QSignalSpy finished(&app, &VeltramApplication::finished);
+        QSignalSpy finished(&app, &Program::finished);
         app.show();
         QVERIFY(finished.wait(10000));
         QTest::qWait(100);
@@ -278,20 +200,20 @@ private slots:
             named.remove("worldoftanks.exe");
         CountingRegistry registry;
         registry.names = QStringList{game.gameDir() + "worldoftanks.exe"};
-        StartupHooks hooks;
-        hooks.registry = &registry;
+        StartupOptions options;
+        options.registry = &registry;
         int questions = 0;
-        hooks.chooseFolder = [&](QWidget*, const QString&, const QStringList&) {
+        options.chooseFolder = [&](QWidget*, const QString&, const QStringList&) {
             return ++questions, game.gameDir();
         };
-        hooks.gameDir = QDir(named.gameDir()).absolutePath();
+        options.gameDir = QDir(named.gameDir()).absolutePath();
         const QString previous = QDir::currentPath();
         const auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
         QDir::setCurrent(game.gameDir());
 
         BoxAnswerer answerer;
-        VeltramApplication app(hooks);
-        QSignalSpy finished(&app, &VeltramApplication::finished);
+        Program app(options);
+        QSignalSpy finished(&app, &Program::finished);
         if (holdsGame) {
             waitUntilEditing(app);
             QCOMPARE(app.session().paths.GameDir, QDir(named.gameDir()).absolutePath() + "/");
@@ -313,11 +235,11 @@ private slots:
     // painted once, by the first, and never again before the sequence.
     void paintsBeforeTheSequenceLeaveTheControlsAlone() {
         GameFolder game;
-        VeltramApplication app(hooksFor(game));
+        Program app(optionsFor(game));
         Tmain& main = app.mainWindow();
         PaintCounter controlPaints;
-        main.ui->btn_save->installEventFilter(&controlPaints);
-        main.ui->Logo->installEventFilter(&controlPaints);
+        control<QPushButton>(main, "btn_save")->installEventFilter(&controlPaints);
+        control<QLabel>(main, "Logo")->installEventFilter(&controlPaints);
         int paintsAtStart = -1;
         connect(&main, &Tmain::startupRequested, this, [&] {
             paintsAtStart = controlPaints.paints;
@@ -341,12 +263,12 @@ private slots:
         GameFolder game;
         if (longCopy)
             game.write("res/audio_test/sound.bnk", "bank");
-        StartupHooks hooks = hooksFor(game);
+        StartupOptions options = optionsFor(game);
         // Nothing to copy: the copy's end, not the time limit, shows the controls, however slow
         // the machine.
         if (!longCopy)
-            hooks.fillShownWithin = std::chrono::hours(1);
-        VeltramApplication app(hooks);
+            options.fillShownWithin = std::chrono::hours(1);
+        Program app(options);
         std::atomic<bool> copyMayEnd = !longCopy;
         app.copyWindow().copyHooks.beforeCopy = [&](const QString&, const std::atomic<bool>& stop) {
             while (!copyMayEnd && !stop)
@@ -364,7 +286,7 @@ private slots:
             }
         } paints;
         Tmain& main = app.mainWindow();
-        paints.combo = main.ui->dd_hangarMusic;
+        paints.combo = control<QComboBox>(main, "dd_hangarMusic");
         connect(&main, &Tmain::startupRequested, this, [&] {
             paints.seen.clear();
             paints.combo->installEventFilter(&paints);
@@ -374,13 +296,13 @@ private slots:
         if (longCopy) {
             QTRY_VERIFY_WITH_TIMEOUT(paints.seen.contains(std::pair(false, true)), 5000);
             QVERIFY(!main.isEnabled());
-            banner = main.ui->Logo->grab().toImage();
+            banner = control<QLabel>(main, "Logo")->grab().toImage();
             copyMayEnd = true;
         }
         QTRY_VERIFY_WITH_TIMEOUT(main.isEnabled(), 10000);
         // The banner is a picture, not a control: it kept its colours while the window waited.
         if (longCopy)
-            QCOMPARE(banner, main.ui->Logo->grab().toImage());
+            QCOMPARE(banner, control<QLabel>(main, "Logo")->grab().toImage());
         QTRY_VERIFY(!paints.seen.isEmpty() && paints.seen.last() == std::pair(true, true));
         if (!longCopy)
             QCOMPARE(paints.seen.count(std::pair(false, true)), 0);
@@ -388,15 +310,16 @@ private slots:
 
     void dialogFolderIsUsed() {
         GameFolder game;
-        StartupHooks hooks = hooksFor(game);
+        StartupOptions options = optionsFor(game);
         registry_.names.reset();
-        hooks.chooseFolder = [&](QWidget*, const QString&, const QStringList&) {
+        options.chooseFolder = [&](QWidget*, const QString&, const QStringList&) {
             return QDir(game.gameDir()).absolutePath();
         };
-        VeltramApplication app(hooks);
+        Program app(options);
         waitUntilEditing(app);
         QCOMPARE(app.session().paths.GameDir, QDir(game.gameDir()).absolutePath() + "/");
-        QCOMPARE(app.aboutWindow().form()->info_clientver->text(),
+        app.aboutWindow().form();
+        QCOMPARE(control<QLabel>(app.aboutWindow(), "info_clientver")->text(),
                  QStringLiteral(" v.1.13.0.1 #1234"));
     }
 
@@ -414,10 +337,10 @@ private slots:
         QTemporaryDir programData;
         recordInGameCentre(programData, {firstFolder, secondFolder});
         CountingRegistry registry;
-        StartupHooks hooks;
-        hooks.registry = &registry;
-        hooks.installationPlaces = {};
-        hooks.installationPlaces.programData = programData.path();
+        StartupOptions options;
+        options.registry = &registry;
+        options.installationPlaces = {};
+        options.installationPlaces.programData = programData.path();
 
         QList<QUrl> sideBar;
         bool typedIn = false;
@@ -438,7 +361,7 @@ private slots:
         });
         answer.start(20);
         BoxAnswerer answerer;
-        VeltramApplication app(hooks);
+        Program app(options);
         waitUntilEditing(app);
         QVERIFY(answerer.boxes.isEmpty());
         QVERIFY(typedIn);
@@ -459,35 +382,38 @@ private slots:
         GameFolder game;
         CountingRegistry registry;
         registry.names = QStringList{game.gameDir() + "WorldOfTanks.exe"};
-        StartupHooks hooks;
-        hooks.registry = &registry;
-        hooks.chooseFolder = [](QWidget*, const QString&, const QStringList&) { return QString(); };
-        hooks.installationPlaces = {};
+        StartupOptions options;
+        options.registry = &registry;
+        options.chooseFolder = [](QWidget*, const QString&, const QStringList&) {
+            return QString();
+        };
+        options.installationPlaces = {};
         const QString previous = QDir::currentPath();
         const auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
         if (inCurrentFolder)
             QDir::setCurrent(game.gameDir());
-        VeltramApplication app(hooks);
+        Program app(options);
         waitUntilEditing(app);
         QCOMPARE(registry.valueReads, 0);
     }
 
     void windowsMakeTheirControlsOnFirstUse() {
         GameFolder game;
-        VeltramApplication app(hooksFor(game));
+        Program app(optionsFor(game));
         waitUntilEditing(app);
         Tabout& about = app.aboutWindow();
         QVERIFY(about.findChildren<QWidget*>().isEmpty());
         QVERIFY(app.warningWindow().findChildren<QWidget*>().isEmpty());
 
-        QTest::mouseClick(app.mainWindow().ui->HelpButton, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(app.mainWindow(), "HelpButton"), Qt::LeftButton);
         QVERIFY(about.isVisible());
         QCOMPARE(about.size(), QSize(358, 600));
         // What start-up found reaches the window made afterwards.
-        QCOMPARE(about.form()->info_clientver->text(), QStringLiteral(" v.1.13.0.1 #1234"));
+        QCOMPARE(control<QLabel>(about, "info_clientver")->text(),
+                 QStringLiteral(" v.1.13.0.1 #1234"));
         // Without the base pack's own file, its record is the window's designed content.
-        QCOMPARE(about.form()->info_modver->text(), QStringLiteral("v.6.27"));
-        const QImage logo = about.form()->about_logo->pixmap().toImage();
+        QCOMPARE(control<QLabel>(about, "info_modver")->text(), QStringLiteral("v.6.27"));
+        const QImage logo = control<QLabel>(about, "about_logo")->pixmap().toImage();
         QCOMPARE(logo, QImage(":/pictures/about-logo.png").convertToFormat(logo.format()));
     }
 
@@ -495,10 +421,10 @@ private slots:
         GameFolder game;
         const QByteArray before = game.read(GameFolder::settingsPath());
         const QDateTime modified = QFileInfo(game.settingsFile()).lastModified();
-        VeltramApplication app(hooksFor(game));
-        QSignalSpy finished(&app, &VeltramApplication::finished);
+        Program app(optionsFor(game));
+        QSignalSpy finished(&app, &Program::finished);
         waitUntilEditing(app);
-        QTest::mouseClick(app.mainWindow().ui->btn_cancel, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(app.mainWindow(), "btn_cancel"), Qt::LeftButton);
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.constFirst().constFirst().toInt(), 0);
         QVERIFY(!app.mainWindow().isVisible());
@@ -513,10 +439,10 @@ private slots:
         xml.replace("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", "");
         xml.replace("\t", "  ");
         game.write(GameFolder::settingsPath(), xml);
-        VeltramApplication app(hooksFor(game));
-        QSignalSpy finished(&app, &VeltramApplication::finished);
+        Program app(optionsFor(game));
+        QSignalSpy finished(&app, &Program::finished);
         waitUntilEditing(app);
-        QTest::mouseClick(app.mainWindow().ui->btn_save, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(app.mainWindow(), "btn_save"), Qt::LeftButton);
         QCOMPARE(finished.size(), 1);
         const QByteArray saved = game.read(GameFolder::settingsPath());
         QVERIFY(saved.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
@@ -526,8 +452,8 @@ private slots:
 
     void failedSaveKeepsWindowAndEdits() {
         GameFolder game;
-        VeltramApplication app(hooksFor(game));
-        QSignalSpy finished(&app, &VeltramApplication::finished);
+        Program app(optionsFor(game));
+        QSignalSpy finished(&app, &Program::finished);
         waitUntilEditing(app);
         app.session().document.setValue(Setting::HangarManager_TankCamo, "winter");
 
@@ -536,7 +462,7 @@ private slots:
         QVERIFY(QDir().mkpath(game.settingsFile()));
         {
             BoxAnswerer answerer;
-            QTest::mouseClick(app.mainWindow().ui->btn_save, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(app.mainWindow(), "btn_save"), Qt::LeftButton);
             QTRY_COMPARE(answerer.boxes.size(), 1);
             QVERIFY(answerer.boxes[0].text.contains("VELTRAM.xml"));
             QCOMPARE(answerer.boxes[0].icon, QMessageBox::Critical);
@@ -546,7 +472,7 @@ private slots:
 
         // The player frees the place and saves again: the edit is still there.
         QVERIFY(QDir().rmdir(game.settingsFile()));
-        QTest::mouseClick(app.mainWindow().ui->btn_save, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(app.mainWindow(), "btn_save"), Qt::LeftButton);
         QCOMPARE(finished.size(), 1);
         QVERIFY(game.read(GameFolder::settingsPath()).contains("<TankCamo>winter</TankCamo>"));
     }
@@ -555,50 +481,24 @@ private slots:
     // second save works once there is room. Each failure happens in a child process, which is
     // this test again, so that the limit or the mount ends with it.
     void failedWriteKeepsOldFile_data() {
-        QTest::addColumn<QString>("fault");
+        QTest::addColumn<WriteFault>("fault");
         QTest::addColumn<int>("error");
-        QTest::newRow("file size limit") << "fsize" << EFBIG;
-        QTest::newRow("full file system") << "tmpfs" << ENOSPC;
+        QTest::newRow("file size limit") << WriteFault::FileSizeLimit << EFBIG;
+        QTest::newRow("full file system") << WriteFault::FullFileSystem << ENOSPC;
     }
     void failedWriteKeepsOldFile() {
-#ifndef Q_OS_UNIX
-        QSKIP("needs a POSIX file size limit and a tmpfs in a mount namespace");
-#else
-        QFETCH(QString, fault);
+        QFETCH(WriteFault, fault);
         QFETCH(int, error);
-        if (!qEnvironmentVariableIsSet(SaveFaultVariable)) {
-            QTemporaryDir mountPoint;
-            QProcess child;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(SaveFaultVariable, fault);
-            if (fault == "tmpfs") {
-                env.insert("TMPDIR", mountPoint.path());
-                const QByteArray where = QFile::encodeName(mountPoint.path());
-                child.setChildProcessModifier([where] { mountSmallTmpfs(where.constData()); });
-            }
-            child.setProcessEnvironment(env);
-            child.setProcessChannelMode(QProcess::MergedChannels);
-            child.start(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("failedWriteKeepsOldFile:") + QTest::currentDataTag()});
-            QVERIFY(child.waitForFinished(120000));
-            const QString output = QString::fromLocal8Bit(child.readAll());
-            if (output.contains("SKIP   : "))
-                QSKIP(qPrintable(output.section("SKIP   : ", 1).section('\n', 0, 1)));
-            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-                     qPrintable(output));
+        if (ranInFaultChild(fault))
             return;
-        }
-        if (fault == "tmpfs" && !tempFolderIsSmallTmpfs())
-            QSKIP("no full file system: this user may not mount a tmpfs, in a user namespace "
-                  "neither");
 
         GameFolder game;
         const QByteArray before = game.read(GameFolder::settingsPath());
         const QString folder = QFileInfo(game.settingsFile()).path();
-        VeltramApplication app(hooksFor(game));
-        QSignalSpy finished(&app, &VeltramApplication::finished);
+        Program app(optionsFor(game));
+        QSignalSpy finished(&app, &Program::finished);
         waitUntilEditing(app);
-        auto* voice = app.mainWindow().ui->dd_ibc_voice;
+        auto* voice = control<QComboBox>(app.mainWindow(), "dd_ibc_voice");
         voice->setFocus();
         QTest::keyClick(voice, Qt::Key_Down);
         const QString chosen = voice->currentText();
@@ -606,20 +506,12 @@ private slots:
             app.session().document.value(Setting::INBATTLE_CHAT_SOUND_VOICE_SOUND);
         QVERIFY(!game.read(GameFolder::settingsPath()).contains(edited.toUtf8()));
 
-        rlimit limit{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
-        if (fault == "fsize") {
-            // Past the limit a write fails with EFBIG instead of ending the process.
-            std::signal(SIGXFSZ, SIG_IGN);
-            rlimit small = limit;
-            small.rlim_cur = static_cast<rlim_t>(before.size() / 2);
-            QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        } else {
-            fillFileSystem(QDir::tempPath() + "/filler");
-        }
+        WriteFaultScope writesFail(fault);
+        if (!writesFail.start(before.size() / 2))
+            return;
         {
             BoxAnswerer answerer;
-            QTest::mouseClick(app.mainWindow().ui->btn_save, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(app.mainWindow(), "btn_save"), Qt::LeftButton);
             QTRY_COMPARE(answerer.boxes.size(), 1);
             QCOMPARE(answerer.boxes[0].text,
                      "Cannot save " + QDir::toNativeSeparators(game.settingsFile()) + ": " +
@@ -635,16 +527,12 @@ private slots:
                  QStringList{"VELTRAM.xml"});
 
         // Room again: the same click saves every edit.
-        if (fault == "fsize")
-            QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
-        else
-            QVERIFY(QFile::remove(QDir::tempPath() + "/filler"));
-        QTest::mouseClick(app.mainWindow().ui->btn_save, Qt::LeftButton);
+        writesFail.stop();
+        QTest::mouseClick(control<QPushButton>(app.mainWindow(), "btn_save"), Qt::LeftButton);
         QCOMPARE(finished.size(), 1);
         QVERIFY(game.read(GameFolder::settingsPath()).contains(">" + edited.toUtf8() + "<"));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
                  QStringList{"VELTRAM.xml"});
-#endif
     }
 
     // Far deeper than any stack could follow element by element: start-up still ends in the
@@ -656,10 +544,10 @@ private slots:
                                            QByteArray("</deep>").repeated(200000) +
                                            "<HangarManager>");
         game.write(GameFolder::settingsPath(), xml);
-        VeltramApplication app(hooksFor(game));
-        QSignalSpy finished(&app, &VeltramApplication::finished);
+        Program app(optionsFor(game));
+        QSignalSpy finished(&app, &Program::finished);
         waitUntilEditing(app);
-        QTest::mouseClick(app.mainWindow().ui->btn_save, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(app.mainWindow(), "btn_save"), Qt::LeftButton);
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.constFirst().constFirst().toInt(), 0);
         const QByteArray saved = game.read(GameFolder::settingsPath());
@@ -701,9 +589,9 @@ private slots:
                 bytes = pngBytes(3, 3);
             game.write(GameFolder::resModsDir() + file, bytes);
         }
-        VeltramApplication app(hooksFor(game));
+        Program app(optionsFor(game));
         waitUntilEditing(app);
-        const QImage shown = app.mainWindow().ui->Logo->pixmap().toImage();
+        const QImage shown = control<QLabel>(app.mainWindow(), "Logo")->pixmap().toImage();
         if (expected == "gif")
             QCOMPARE(shown.size(), QSize(1, 1));
         else if (expected == "png")

@@ -1,12 +1,14 @@
 #include "app/startup.h"
 #include "copy/tfcopy.h"
 #include "editor/tmain.h"
+#include "support/controls.h"
 #include "support/startup.h"
-#include "ui_tfcopy.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QProcess>
+#include <QProgressBar>
 #include <QRandomGenerator>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -88,7 +90,7 @@ class TestCopyWindow : public QObject {
 
     StartupFixture startup_;
 
-    StartupHooks hooksFor(const GameFolder& game) { return startup_.hooksFor(game); }
+    StartupOptions optionsFor(const GameFolder& game) { return startup_.optionsFor(game); }
 
 private slots:
     void nothingToCopyShowsNoWindow_data() {
@@ -108,7 +110,7 @@ private slots:
         for (const QString& name : present)
             game.write(game.resModsDir() + "audio_test/" + name, "copied before");
 
-        VeltramApplication app(hooksFor(game));
+        Program app(optionsFor(game));
         Watcher watcher;
         app.copyWindow().installEventFilter(&watcher);
         QSignalSpy done(&app.copyWindow(), &TFcopy::copyDone);
@@ -139,7 +141,7 @@ private slots:
         if (!somethingToCopy)
             game.write(game.resModsDir() + "audio_test/a.bnk", "copied before");
 
-        VeltramApplication app(hooksFor(game));
+        Program app(optionsFor(game));
         app.copyWindow().syncTimer.setInterval(pollMs);
         QSignalSpy done(&app.copyWindow(), &TFcopy::copyDone);
         app.show();
@@ -158,9 +160,10 @@ private slots:
         game.write("res/audio_test/sub/deep.bnk", "deep");
         game.write(game.resModsDir() + "audio_test/b.bnk", "copied before");
 
-        VeltramApplication app(hooksFor(game));
+        Program app(optionsFor(game));
         TFcopy& copy = app.copyWindow();
-        Ui::TFcopy& ui = *copy.ui;
+        const QLabel* caption = control<QLabel>(copy, "lbl_copy");
+        const QProgressBar* bar = control<QProgressBar>(copy, "pb_copy");
         Gate gate;
         gate.install(copy);
         Watcher watcher;
@@ -176,9 +179,9 @@ private slots:
 
         QTRY_VERIFY_WITH_TIMEOUT(copy.isVisible(), 10000);
         QTRY_COMPARE(gate.seen().size(), 1);
-        QTRY_COMPARE(ui.lbl_copy->text(), "Copying audio_test/" + gate.seen()[0]);
-        QCOMPARE(ui.pb_copy->maximum(), 2);
-        QCOMPARE(ui.pb_copy->value(), 0);
+        QTRY_COMPARE(caption->text(), "Copying audio_test/" + gate.seen()[0]);
+        QCOMPARE(bar->maximum(), 2);
+        QCOMPARE(bar->value(), 0);
         // Centred on the main window, give or take the window frames.
         const QPoint offset = copy.geometry().center() - app.mainWindow().geometry().center();
         QVERIFY2(offset.manhattanLength() <= 10, "the copy window is not centred");
@@ -187,8 +190,8 @@ private slots:
 
         gate.release();
         QTRY_COMPARE(gate.seen().size(), 2);
-        QTRY_COMPARE(ui.lbl_copy->text(), "Copying audio_test/" + gate.seen()[1]);
-        QCOMPARE(ui.pb_copy->value(), 1);
+        QTRY_COMPARE(caption->text(), "Copying audio_test/" + gate.seen()[1]);
+        QCOMPARE(bar->value(), 1);
         QVERIFY(!app.mainWindow().isEnabled());
 
         gate.release();
@@ -196,8 +199,8 @@ private slots:
         QVERIFY(!enabledEarly);
         QVERIFY(!copy.isVisible());
         QCOMPARE(watcher.shows, 1);
-        QCOMPARE(ui.pb_copy->maximum(), 2);
-        QCOMPARE(ui.pb_copy->value(), 2);
+        QCOMPARE(bar->maximum(), 2);
+        QCOMPARE(bar->value(), 2);
         QStringList copied = gate.seen();
         copied.sort();
         QCOMPARE(copied, QStringList({"a.bnk", "c.bnk"}));
@@ -206,14 +209,51 @@ private slots:
         QCOMPARE(game.read(game.resModsDir() + "audio_test/b.bnk"), QByteArray("copied before"));
     }
 
+    // However many mirrored folders have files to copy, the window shows once: a second folder
+    // listed before the first poll does not take the showing away, nor does one listed after it
+    // bring a second.
+    void windowShowsOnceForEveryFolder_data() {
+        QTest::addColumn<bool>("shownBetween");
+        QTest::newRow("shown before the second folder is listed") << true;
+        QTest::newRow("both folders listed before the first poll") << false;
+    }
+    void windowShowsOnceForEveryFolder() {
+        QFETCH(bool, shownBetween);
+        GameFolder game;
+        game.write("res/audio_test/a.bnk", "game a.bnk");
+        game.write("res/second/b.bnk", "game b.bnk");
+        TFcopy copy;
+        Watcher watcher;
+        copy.installEventFilter(&watcher);
+        // Without a poll until the worker's end, the window learns of both folders at once.
+        if (!shownBetween)
+            copy.syncTimer.setInterval(3600 * 1000);
+        std::atomic<bool> firstMayEnd = !shownBetween;
+        copy.copyHooks.beforeCopy = [&](const QString&, const std::atomic<bool>& stop) {
+            while (!firstMayEnd && !stop)
+                QThread::msleep(5);
+        };
+        QSignalSpy done(&copy, &TFcopy::copyDone);
+        copy.StartResModsCopy(game.paths(), nullptr, {"audio_test", "second"});
+        if (shownBetween) {
+            QTRY_VERIFY_WITH_TIMEOUT(copy.isVisible(), 10000);
+            firstMayEnd = true;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 10000);
+        QCOMPARE(watcher.shows, 1);
+        QVERIFY(!copy.isVisible());
+        QCOMPARE(game.read(game.resModsDir() + "audio_test/a.bnk"), QByteArray("game a.bnk"));
+        QCOMPARE(game.read(game.resModsDir() + "second/b.bnk"), QByteArray("game b.bnk"));
+    }
+
     void closingDuringTheCopyEndsAtOnce() {
         GameFolder game;
         for (const char* name : {"a.bnk", "b.bnk"})
             game.write("res/audio_test/" + QString(name), QByteArray(1 << 20, 'x'));
-        VeltramApplication app(hooksFor(game));
+        Program app(optionsFor(game));
         Gate gate;
         gate.install(app.copyWindow());
-        QSignalSpy finished(&app, &VeltramApplication::finished);
+        QSignalSpy finished(&app, &Program::finished);
         app.show();
         QTRY_COMPARE_WITH_TIMEOUT(gate.seen().size(), 1, 10000);
 

@@ -1,11 +1,11 @@
 #include "copy/copyworker.h"
+#include "support/gamefolder.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
 #include <thread>
@@ -26,37 +26,22 @@ using namespace veltram;
 
 namespace {
 
-// A game folder with res/ and a res_mods version folder, for the worker alone.
-class Game {
-public:
-    Game() {
-        paths.GameDir = dir.path() + QLatin1Char('/');
-        paths.ResModsDir = QStringLiteral("res_mods/1.13.0.1/");
-    }
-    QString source(const QString& name = {}) const {
-        return dir.path() + QStringLiteral("/res/audio_test/") + name;
-    }
-    QString target(const QString& name = {}) const {
-        return dir.path() + QStringLiteral("/res_mods/1.13.0.1/audio_test/") + name;
-    }
-    static void write(const QString& path, const QByteArray& bytes) {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write %s", qPrintable(path));
-    }
-    static QByteArray read(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
-    QStringList targetEntries() const {
-        return QDir(target()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                        QDir::Name);
-    }
+// The mirrored folder: the game's own files, and their copies below res_mods.
+const QString Source = QStringLiteral("res/audio_test/");
+const QString Target = GameFolder::resModsDir() + QStringLiteral("audio_test/");
 
-    QTemporaryDir dir;
-    GamePaths paths;
-};
+// The full path of a file of the source or the target folder; without a name, the folder's.
+QString sourceOf(const GameFolder& game, const QString& name = {}) {
+    return game.gameDir() + Source + name;
+}
+QString targetOf(const GameFolder& game, const QString& name = {}) {
+    return game.gameDir() + Target + name;
+}
+
+QStringList targetEntries(const GameFolder& game) {
+    return QDir(targetOf(game))
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
 
 #ifdef Q_OS_UNIX
 
@@ -92,9 +77,10 @@ void makeEntry(const QString& path, const QString& kind) {
 // Runs the worker on its own thread and waits for it. A worker that does not end in time is
 // stopped: asked to cancel, and every FIFO in the source folder gets a writer so that a blocked
 // open returns. False when it had to be stopped.
-bool copyEndsInTime(const Game& game, std::chrono::seconds limit, const CopyHooks& hooks = {}) {
+bool copyEndsInTime(const GameFolder& game, std::chrono::seconds limit,
+                    const CopyHooks& hooks = {}) {
     ResModsCopyThread thread;
-    const std::shared_ptr<CopyProgress> progress = thread.start(game.paths, hooks);
+    const std::shared_ptr<CopyProgress> progress = thread.start(game.paths(), hooks);
     {
         std::unique_lock guard(progress->lock);
         if (progress->doneChanged.wait_for(guard, limit, [&] { return progress->CopyDone; })) {
@@ -104,9 +90,9 @@ bool copyEndsInTime(const Game& game, std::chrono::seconds limit, const CopyHook
         }
     }
     progress->cancelled = true;
-    const QStringList names = QDir(game.source()).entryList(QDir::System | QDir::Hidden);
+    const QStringList names = QDir(sourceOf(game)).entryList(QDir::System | QDir::Hidden);
     for (const QString& name : names) {
-        const int fd = ::open(QFile::encodeName(game.source(name)).constData(),
+        const int fd = ::open(QFile::encodeName(sourceOf(game, name)).constData(),
                               O_WRONLY | O_NONBLOCK | O_CLOEXEC);
         if (fd >= 0)
             ::close(fd);
@@ -153,28 +139,40 @@ private slots:
         QFETCH(QStringList, present);
         QFETCH(int, total);
         QFETCH(QStringList, targetAfter);
-        Game game;
+        GameFolder game;
         for (const QString& name : sources) {
             if (name.endsWith('/'))
-                QVERIFY(QDir().mkpath(game.source(name)));
+                QVERIFY(QDir().mkpath(sourceOf(game, name)));
             else
-                Game::write(game.source(name), "game " + name.toUtf8());
+                game.write(Source + name, "game " + name.toUtf8());
         }
         for (const QString& name : present)
-            Game::write(game.target(name), "already here");
+            game.write(Target + name, "already here");
 
         CopyProgress progress;
-        RunResModsCopy(game.paths, progress);
+        RunResModsCopy(game.paths(), progress);
 
         QVERIFY(progress.CopyDone);
-        QCOMPARE(progress.CopyShowState, total > 0 ? 1 : 0);
+        QCOMPARE(progress.CopyShowState, total > 0 ? CopyShow::Asked : CopyShow::Nothing);
         QCOMPARE(progress.CopyTotal, total);
         QCOMPARE(progress.CopiedCount, total);
-        QCOMPARE(QFileInfo::exists(game.target()), !targetAfter.isEmpty());
-        QCOMPARE(game.targetEntries(), targetAfter);
+        QCOMPARE(QFileInfo::exists(targetOf(game)), !targetAfter.isEmpty());
+        QCOMPARE(targetEntries(game), targetAfter);
         for (const QString& name : targetAfter)
-            QCOMPARE(Game::read(game.target(name)),
+            QCOMPARE(game.read(Target + name),
                      present.contains(name) ? QByteArray("already here") : "game " + name.toUtf8());
+    }
+
+    // A second folder with files to copy leaves the window asked for, not past it.
+    void everyFolderWithCopiesAsksForTheWindowOnce() {
+        GameFolder game;
+        game.write(Source + "a.bnk", "game a.bnk");
+        game.write("res/second/b.bnk", "game b.bnk");
+        CopyProgress progress;
+        RunResModsCopy(game.paths(), progress, {}, {"audio_test", "second"});
+        QVERIFY(progress.CopyDone);
+        QCOMPARE(progress.CopyShowState, CopyShow::Asked);
+        QCOMPARE(game.read(GameFolder::resModsDir() + "second/b.bnk"), QByteArray("game b.bnk"));
     }
 
     void sourceFolderUsesSlashAsDelimiter() {
@@ -186,60 +184,60 @@ private slots:
     }
 
     void largeFileArrivesWhole() {
-        Game game;
+        GameFolder game;
         QByteArray big(20 << 20, Qt::Uninitialized);
         for (qsizetype i = 0; i < big.size(); ++i)
             big[i] = char(i * 7 + i / 4096);
-        Game::write(game.source("big.bnk"), big);
+        game.write(Source + "big.bnk", big);
         CopyProgress progress;
-        RunResModsCopy(game.paths, progress);
-        QVERIFY(Game::read(game.target("big.bnk")) == big);
+        RunResModsCopy(game.paths(), progress);
+        QVERIFY(game.read(Target + "big.bnk") == big);
     }
 
     void uncopyableFileIsSkippedAndListedAgain() {
-        Game game;
-        Game::write(game.source("a.bnk"), "a");
-        Game::write(game.source("c.bnk"), "c");
+        GameFolder game;
+        game.write(Source + "a.bnk", "a");
+        game.write(Source + "c.bnk", "c");
 #ifdef Q_OS_WIN
         // A file that cannot be opened: another program holds it open and shares nothing.
-        Game::write(game.source("b.bnk"), "b");
+        game.write(Source + "b.bnk", "b");
         const HANDLE held =
-            CreateFileW(reinterpret_cast<LPCWSTR>(game.source("b.bnk").utf16()), GENERIC_READ, 0,
+            CreateFileW(reinterpret_cast<LPCWSTR>(sourceOf(game, "b.bnk").utf16()), GENERIC_READ, 0,
                         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         QVERIFY(held != INVALID_HANDLE_VALUE);
         const auto release = qScopeGuard([held] { CloseHandle(held); });
 #else
         // A file that cannot be opened: a link whose file is gone.
-        QVERIFY(QDir().mkpath(game.source()));
-        QVERIFY(QFile::link(game.dir.filePath("gone.bnk"), game.source("b.bnk")));
+        QVERIFY(QDir().mkpath(sourceOf(game)));
+        QVERIFY(QFile::link(game.gameDir() + "gone.bnk", sourceOf(game, "b.bnk")));
 #endif
 
         CopyProgress progress;
-        RunResModsCopy(game.paths, progress);
+        RunResModsCopy(game.paths(), progress);
         QVERIFY(progress.CopyDone);
         QCOMPARE(progress.CopyTotal, 3);
         QCOMPARE(progress.CopiedCount, 3);
-        QCOMPARE(game.targetEntries(), QStringList({"a.bnk", "c.bnk"}));
-        QCOMPARE(CollectMissingFiles(game.source(), game.target()),
-                 QStringList{game.source("b.bnk")});
+        QCOMPARE(targetEntries(game), QStringList({"a.bnk", "c.bnk"}));
+        QCOMPARE(CollectMissingFiles(sourceOf(game), targetOf(game)),
+                 QStringList{sourceOf(game, "b.bnk")});
     }
 
     void uncreatableTargetFolderStillEnds() {
-        Game game;
-        Game::write(game.source("a.bnk"), "a");
+        GameFolder game;
+        game.write(Source + "a.bnk", "a");
         // A file stands where the target folder belongs.
-        Game::write(game.target().chopped(1), "in the way");
+        game.write(Target.chopped(1), "in the way");
         CopyProgress progress;
-        RunResModsCopy(game.paths, progress);
+        RunResModsCopy(game.paths(), progress);
         QVERIFY(progress.CopyDone);
         QCOMPARE(progress.CopiedCount, 1);
-        QVERIFY(QFileInfo(game.target().chopped(1)).isFile());
+        QVERIFY(QFileInfo(targetOf(game).chopped(1)).isFile());
     }
 
     void cancelLeavesNoFileUnderItsName() {
-        Game game;
+        GameFolder game;
         for (const char* name : {"a.bnk", "b.bnk", "c.bnk"})
-            Game::write(game.source(name), QByteArray(3 << 20, 'x'));
+            game.write(Source + name, QByteArray(3 << 20, 'x'));
         CopyProgress progress;
         QStringList started;
         CopyHooks hooks;
@@ -248,22 +246,22 @@ private slots:
             if (started.size() == 2)
                 progress.cancelled = true;
         };
-        RunResModsCopy(game.paths, progress, hooks);
+        RunResModsCopy(game.paths(), progress, hooks);
 
         QVERIFY(progress.CopyDone);
         QCOMPARE(started.size(), 2);
         // Only the file finished before the cancel stands, whole; nothing partial is left.
-        QCOMPARE(game.targetEntries(), QStringList{started[0]});
-        QCOMPARE(Game::read(game.target(started[0])).size(), 3 << 20);
+        QCOMPARE(targetEntries(game), QStringList{started[0]});
+        QCOMPARE(game.read(Target + started[0]).size(), 3 << 20);
     }
 
     void staleTemporaryFileDoesNotStopTheCopy() {
-        Game game;
-        Game::write(game.source("a.bnk"), "fresh");
-        Game::write(game.target("a.bnk.veltram-partial"), "left by a killed copy, longer");
+        GameFolder game;
+        game.write(Source + "a.bnk", "fresh");
+        game.write(Target + "a.bnk.veltram-partial", "left by a killed copy, longer");
         CopyProgress progress;
-        RunResModsCopy(game.paths, progress);
-        QCOMPARE(Game::read(game.target("a.bnk")), QByteArray("fresh"));
+        RunResModsCopy(game.paths(), progress);
+        QCOMPARE(game.read(Target + "a.bnk"), QByteArray("fresh"));
     }
 
     // Only regular files, or links to them, are copied. Whatever else stands in the game's
@@ -288,28 +286,28 @@ private slots:
 #ifdef Q_OS_UNIX
         QFETCH(QString, kind);
         QFETCH(bool, copied);
-        Game game;
-        Game::write(game.source("a.bnk"), "game a.bnk");
-        Game::write(game.source("z.bnk"), "game z.bnk");
+        GameFolder game;
+        game.write(Source + "a.bnk", "game a.bnk");
+        game.write(Source + "z.bnk", "game z.bnk");
         // What the links of some rows point to, outside the game's folder.
-        Game::write(game.dir.filePath("outside/real"), "game real");
-        makeEntry(game.dir.filePath("outside/hop"), "link:real");
-        makeEntry(game.dir.filePath("outside/pipe"), "fifo");
-        makeEntry(game.source("special.bnk"), kind);
+        game.write("outside/real", "game real");
+        makeEntry(game.gameDir() + "outside/hop", "link:real");
+        makeEntry(game.gameDir() + "outside/pipe", "fifo");
+        makeEntry(sourceOf(game, "special.bnk"), kind);
 
         QVERIFY2(copyEndsInTime(game, CopyLimit), "the worker did not end");
 
         const QStringList expected =
             copied ? QStringList{"a.bnk", "special.bnk", "z.bnk"} : QStringList{"a.bnk", "z.bnk"};
-        QCOMPARE(game.targetEntries(), expected);
+        QCOMPARE(targetEntries(game), expected);
         for (const QString& name : expected) {
-            const QFileInfo copy(game.target(name));
+            const QFileInfo copy(targetOf(game, name));
             QVERIFY2(!copy.isSymLink() && copy.isFile(), qPrintable(name + " is no plain file"));
         }
-        QCOMPARE(Game::read(game.target("a.bnk")), QByteArray("game a.bnk"));
-        QCOMPARE(Game::read(game.target("z.bnk")), QByteArray("game z.bnk"));
+        QCOMPARE(game.read(Target + "a.bnk"), QByteArray("game a.bnk"));
+        QCOMPARE(game.read(Target + "z.bnk"), QByteArray("game z.bnk"));
         if (copied)
-            QCOMPARE(Game::read(game.target("special.bnk")), QByteArray("game real"));
+            QCOMPARE(game.read(Target + "special.bnk"), QByteArray("game real"));
 #else
         QSKIP("FIFOs, sockets and links of this kind are Unix things");
 #endif
@@ -328,20 +326,20 @@ private slots:
     void fileThatChangesKindIsSkipped() {
 #ifdef Q_OS_UNIX
         QFETCH(QString, kind);
-        Game game;
+        GameFolder game;
         for (const char* name : {"a.bnk", "b.bnk", "c.bnk"})
-            Game::write(game.source(name), QByteArray("game ") + name);
+            game.write(Source + name, QByteArray("game ") + name);
         CopyHooks hooks;
         hooks.beforeCopy = [&](const QString& name, const std::atomic<bool>&) {
             if (name != "b.bnk")
                 return;
-            QFile::remove(game.source(name));
+            QFile::remove(sourceOf(game, name));
             if (!kind.isEmpty())
-                makeEntry(game.source(name), kind);
+                makeEntry(sourceOf(game, name), kind);
         };
         QVERIFY2(copyEndsInTime(game, CopyLimit, hooks), "the worker did not end");
-        QCOMPARE(game.targetEntries(), QStringList({"a.bnk", "c.bnk"}));
-        QCOMPARE(Game::read(game.target("c.bnk")), QByteArray("game c.bnk"));
+        QCOMPARE(targetEntries(game), QStringList({"a.bnk", "c.bnk"}));
+        QCOMPARE(game.read(Target + "c.bnk"), QByteArray("game c.bnk"));
 #else
         QSKIP("FIFOs, sockets and links of this kind are Unix things");
 #endif
@@ -352,19 +350,20 @@ private slots:
     // it leaves is the whole file or nothing.
     void fileFlippingKindDuringCopiesNeverBlocks() {
 #ifdef Q_OS_UNIX
-        Game game;
+        GameFolder game;
         const QByteArray bytes(64 << 10, 'r');
-        Game::write(game.source("regular"), bytes);
-        makeEntry(game.source("fifo"), "fifo");
-        QVERIFY(QFile::copy(game.source("regular"), game.source("flip.bnk")));
-        QVERIFY(QDir().mkpath(game.target()));
+        game.write(Source + "regular", bytes);
+        makeEntry(sourceOf(game, "fifo"), "fifo");
+        QVERIFY(QFile::copy(sourceOf(game, "regular"), sourceOf(game, "flip.bnk")));
+        QVERIFY(QDir().mkpath(targetOf(game)));
 
         std::atomic<bool> stop{false};
         std::thread flipper([&] {
-            const QByteArray flip = QFile::encodeName(game.source("flip.bnk"));
+            const QByteArray flip = QFile::encodeName(sourceOf(game, "flip.bnk"));
             for (int i = 0; !stop; ++i) {
                 // A new hard link of the next kind replaces the name in one step.
-                const QByteArray kind = QFile::encodeName(game.source(i % 2 ? "regular" : "fifo"));
+                const QByteArray kind =
+                    QFile::encodeName(sourceOf(game, i % 2 ? "regular" : "fifo"));
                 if (::link(kind.constData(), (kind + ".new").constData()) != 0 ||
                     ::rename((kind + ".new").constData(), flip.constData()) != 0)
                     qFatal("cannot flip the file");
@@ -380,8 +379,8 @@ private slots:
         std::thread copier([&] {
             // Until both ways have been taken often enough.
             for (int round = 0; (whole < 20 || skipped < 20) && !stop; ++round) {
-                const QString target = game.target(QStringLiteral("copy%1.bnk").arg(round));
-                if (CopyFileIntoPlace(game.source("flip.bnk"), target, notCancelled))
+                const QString target = targetOf(game, QStringLiteral("copy%1.bnk").arg(round));
+                if (CopyFileIntoPlace(sourceOf(game, "flip.bnk"), target, notCancelled))
                     ++whole;
                 else
                     ++skipped;
@@ -396,25 +395,25 @@ private slots:
         flipper.join();
         if (!done) {
             // Frees a copy stuck on the FIFO before failing.
-            const int fd = ::open(QFile::encodeName(game.source("fifo")).constData(),
+            const int fd = ::open(QFile::encodeName(sourceOf(game, "fifo")).constData(),
                                   O_WRONLY | O_NONBLOCK | O_CLOEXEC);
             if (fd >= 0)
                 ::close(fd);
         }
         copier.join();
         QVERIFY2(done, "a copy blocked");
-        for (const QString& name : game.targetEntries())
-            QVERIFY2(Game::read(game.target(name)) == bytes, qPrintable(name + " is not whole"));
-        QCOMPARE(game.targetEntries().size(), whole);
+        for (const QString& name : targetEntries(game))
+            QVERIFY2(game.read(Target + name) == bytes, qPrintable(name + " is not whole"));
+        QCOMPARE(targetEntries(game).size(), whole);
 #else
         QSKIP("FIFOs are a Unix thing");
 #endif
     }
 
     void threadStopsOnRequest() {
-        Game game;
+        GameFolder game;
         for (const char* name : {"a.bnk", "b.bnk"})
-            Game::write(game.source(name), "x");
+            game.write(Source + name, "x");
         CopyHooks hooks;
         std::atomic<bool> held{false};
         // Holds the worker at the first file until it is asked to stop.
@@ -424,12 +423,12 @@ private slots:
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         };
         ResModsCopyThread thread;
-        const std::shared_ptr<CopyProgress> progress = thread.start(game.paths, hooks);
+        const std::shared_ptr<CopyProgress> progress = thread.start(game.paths(), hooks);
         QTRY_VERIFY(held.load());
         QVERIFY(thread.stop(std::chrono::seconds(5)));
         std::lock_guard guard(progress->lock);
         QVERIFY(progress->CopyDone);
-        QVERIFY(game.targetEntries().isEmpty());
+        QVERIFY(targetEntries(game).isEmpty());
     }
 };
 

@@ -1,14 +1,19 @@
 #include "editor/colours.h"
 #include "editor/tmain.h"
+#include "support/controls.h"
 #include "support/gamefolder.h"
-#include "ui_tfwarning.h"
-#include "ui_tmain.h"
 #include "windows/tfwarning.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStyleOption>
 #include <QTest>
@@ -51,9 +56,7 @@ struct Editor {
     std::map<QString, QString> loaded;
 
     explicit Editor(const GameFolder& game, bool xvm = false) {
-        session.paths.GameDir = game.gameDir();
-        session.paths.ResModsDir = GameFolder::resModsDir();
-        session.paths.SettingsPath = GameFolder::settingsPath();
+        session.paths = game.paths();
         if (!session.document.OpenSettingsDocument(session.paths).isEmpty() ||
             !session.document.BindSettingNodes(session.paths).isEmpty())
             qFatal("the settings fixture does not load");
@@ -65,16 +68,15 @@ struct Editor {
         session.XvmDetected = xvm;
         main = std::make_unique<Tmain>(session);
         main->setWarningWindow(&warning);
-        main->SetButtons();
+        main->SetButtons(veltram::ScanInstallation(session.paths).banks);
         main->setEnabled(true);
         main->show();
         if (!QTest::qWaitForWindowExposed(main.get()))
             qFatal("the main window is not exposed");
     }
 
-    Ui::Tmain& ui() { return *main->ui; }
     QString value(const QString& path) const { return session.document.value(settingAt(path)); }
-    template <typename T> T* find(const QString& name) { return main->findChild<T*>(name); }
+    template <typename T> T* find(const QString& name) { return control<T>(*main, name); }
 
     // Every setting holds its loaded text except the changed ones.
     void verifyDocument(const std::map<QString, QString>& changed) const {
@@ -202,9 +204,8 @@ private slots:
     void switches_data();
     void switches();
     void sixthSenseOffAndOn();
-    void decalRemover();
-    void guiButton();
-    void camouflageOverride();
+    void switchRules_data();
+    void switchRules();
     void saveStoresTheEdits();
     void cancelLeavesTheFile();
     void xvmWarning_data();
@@ -1008,95 +1009,106 @@ void TestEditor::sixthSenseOffAndOn() {
     game.setSetting(QStringLiteral("SixthSense/CustomMP3"), QStringLiteral("True"));
     game.setSetting(QStringLiteral("SixthSense/CustomIcon"), QStringLiteral("True"));
     Editor editor(game, /*xvm=*/true);
-    Ui::Tmain& ui = editor.ui();
-    QVERIFY(ui.cg_CustomIcon_item->isChecked());
+    QVERIFY(editor.find<QCheckBox>("cg_CustomIcon_item")->isChecked());
 
-    choose(ui.dd_sixthsense, 0);
+    choose(editor.find<QComboBox>("dd_sixthsense"), 0);
     const std::map<QString, QString> off{
         {"SixthSense/enable", "False"},    {"SixthSense/AudioPath", "OFF"},
         {"SixthSense/TimerRange", "0"},    {"SixthSense/TimerText", "None"},
         {"SixthSense/CustomMP3", "False"}, {"SixthSense/CustomIcon", "False"}};
     editor.verifyDocument(off);
-    for (QCheckBox* item : {ui.cg_CustomSixthSense_item, ui.cg_CustomIcon_item})
+    for (QCheckBox* item : {editor.find<QCheckBox>("cg_CustomSixthSense_item"),
+                            editor.find<QCheckBox>("cg_CustomIcon_item")})
         QVERIFY(!item->isChecked() && !item->isEnabled());
-    QVERIFY(!ui.dd_sixthsense_duration->isEnabled());
-    QCOMPARE(veltram::comboBackground(ui.dd_sixthsense_duration), veltram::FormColour());
+    QVERIFY(!editor.find<QComboBox>("dd_sixthsense_duration")->isEnabled());
+    QCOMPARE(veltram::comboBackground(editor.find<QComboBox>("dd_sixthsense_duration")),
+             veltram::FormColour());
     QVERIFY(!editor.warning.isVisible());
 
-    choose(ui.dd_sixthsense, 3);
+    choose(editor.find<QComboBox>("dd_sixthsense"), 3);
     std::map<QString, QString> german = off;
     german["SixthSense/enable"] = "True";
     german["SixthSense/AudioPath"] = "sixth_sense_de";
     editor.verifyDocument(german);
-    for (QCheckBox* item : {ui.cg_CustomSixthSense_item, ui.cg_CustomIcon_item})
+    for (QCheckBox* item : {editor.find<QCheckBox>("cg_CustomSixthSense_item"),
+                            editor.find<QCheckBox>("cg_CustomIcon_item")})
         QVERIFY(!item->isChecked() && item->isEnabled());
-    QVERIFY(ui.dd_sixthsense_duration->isEnabled());
-    QCOMPARE(veltram::comboBackground(ui.dd_sixthsense_duration), veltram::BattleColour);
+    QVERIFY(editor.find<QComboBox>("dd_sixthsense_duration")->isEnabled());
+    QCOMPARE(veltram::comboBackground(editor.find<QComboBox>("dd_sixthsense_duration")),
+             veltram::BattleColour);
 }
 
-void TestEditor::decalRemover() {
-    GameFolder game;
-    Editor editor(game);
-    Ui::Tmain& ui = editor.ui();
-    click(ui.cg_DecalRemover_item);
-    editor.verifyDocument(
-        {{"HangarManager/DecalRemover", "True"}, {"HangarManager/ClanLogoRemover", "True"}});
-    QVERIFY(ui.cg_ClanLogoRemover_item->isChecked());
-    QVERIFY(!ui.cg_ClanLogoRemover->isEnabled());
-
-    click(ui.cg_DecalRemover_item);
-    editor.verifyDocument(
-        {{"HangarManager/DecalRemover", "False"}, {"HangarManager/ClanLogoRemover", "True"}});
-    QVERIFY(ui.cg_ClanLogoRemover_item->isChecked());
-    QVERIFY(ui.cg_ClanLogoRemover->isEnabled());
+void TestEditor::switchRules_data() {
+    QTest::addColumn<QStringList>("overrides");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("firstWritten");
+    QTest::addColumn<QStringList>("firstControls");
+    QTest::addColumn<QStringList>("secondWritten");
+    QTest::addColumn<QStringList>("secondControls");
+    // Removing every decal removes the clan logos too; unchecking leaves that option on.
+    QTest::newRow("decal remover")
+        << QStringList{} << "cg_DecalRemover" << QStringList{}
+        << QStringList{"HangarManager/DecalRemover=True", "HangarManager/ClanLogoRemover=True"}
+        << QStringList{"cg_ClanLogoRemover=on", "cg_ClanLogoRemover:disabled"}
+        << QStringList{"HangarManager/DecalRemover=False", "HangarManager/ClanLogoRemover=True"}
+        << QStringList{"cg_ClanLogoRemover=on", "cg_ClanLogoRemover:enabled"};
+    // The red-button sound exists only together with the GUI button sound.
+    QTest::newRow("GUI button") << QStringList{} << "cg_gui_button"
+                                << QStringList{"cg_red_button=on"}
+                                << QStringList{"GuiSounds/GUI_BUTTON_SOUND=False",
+                                               "GuiSounds/RED_BUTTON_SOUND=False"}
+                                << QStringList{"cg_red_button=off", "cg_red_button:disabled"}
+                                << QStringList{"GuiSounds/GUI_BUTTON_SOUND=True",
+                                               "GuiSounds/RED_BUTTON_SOUND=False"}
+                                << QStringList{"cg_red_button=off", "cg_red_button:enabled"};
+    // The override takes the camouflage from the hangar: the choice is locked, and keeps its item.
+    QTest::newRow("camouflage override")
+        << QStringList{"HangarManager/TankCamo=desert"} << "cg_tankcamooverride" << QStringList{}
+        << QStringList{"HangarManager/HangarTankCamoOverride=True"}
+        << QStringList{"dd_tankcamo:disabled", "dd_tankcamo#form", "dd_tankcamo=3"} << QStringList{}
+        << QStringList{"dd_tankcamo:enabled", "dd_tankcamo#hangar", "dd_tankcamo=3"};
 }
 
-void TestEditor::guiButton() {
+// A switch that rules other controls, clicked on and off again: what each click writes, and
+// what the ruled controls show.
+void TestEditor::switchRules() {
+    QFETCH(QStringList, overrides);
+    QFETCH(QString, control);
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, firstWritten);
+    QFETCH(QStringList, firstControls);
+    QFETCH(QStringList, secondWritten);
+    QFETCH(QStringList, secondControls);
     GameFolder game;
+    for (const auto& [path, text] : pairs(overrides))
+        game.setSetting(path, text);
     Editor editor(game);
-    Ui::Tmain& ui = editor.ui();
-    QVERIFY(ui.cg_red_button->isChecked());
-    click(ui.cg_gui_button);
-    const std::map<QString, QString> bothOff{{"GuiSounds/GUI_BUTTON_SOUND", "False"},
-                                             {"GuiSounds/RED_BUTTON_SOUND", "False"}};
-    editor.verifyDocument(bothOff);
-    QVERIFY(!ui.cg_red_button->isChecked());
-    QVERIFY(!ui.cg_red_button->isEnabled());
-
-    click(ui.cg_gui_button);
-    editor.verifyDocument(
-        {{"GuiSounds/GUI_BUTTON_SOUND", "True"}, {"GuiSounds/RED_BUTTON_SOUND", "False"}});
-    QVERIFY(!ui.cg_red_button->isChecked());
-    QVERIFY(ui.cg_red_button->isEnabled());
-}
-
-void TestEditor::camouflageOverride() {
-    GameFolder game;
-    game.setSetting(QStringLiteral("HangarManager/TankCamo"), QStringLiteral("desert"));
-    Editor editor(game);
-    Ui::Tmain& ui = editor.ui();
-    click(ui.cg_tankcamooverride_item);
-    editor.verifyDocument({{"HangarManager/HangarTankCamoOverride", "True"}});
-    QVERIFY(!ui.dd_tankcamo->isEnabled());
-    QCOMPARE(veltram::comboBackground(ui.dd_tankcamo), veltram::FormColour());
-    QCOMPARE(ui.dd_tankcamo->currentIndex(), 3);
-
-    click(ui.cg_tankcamooverride_item);
-    QVERIFY(ui.dd_tankcamo->isEnabled());
-    QCOMPARE(veltram::comboBackground(ui.dd_tankcamo), veltram::HangarColour);
+    const auto verifyControls = [&editor](const QStringList& expectations) {
+        for (const QString& expectation : expectations)
+            verifyControl(*editor.main, expectation);
+    };
+    QCheckBox* box = checkOf(*editor.main, control);
+    verifyControls(before);
+    click(box);
+    editor.verifyDocument(pairs(firstWritten));
+    verifyControls(firstControls);
+    click(box);
+    editor.verifyDocument(pairs(secondWritten));
+    verifyControls(secondControls);
 }
 
 void TestEditor::saveStoresTheEdits() {
     GameFolder game;
     {
         Editor editor(game);
-        Ui::Tmain& ui = editor.ui();
-        click(ui.cg_hangar_music_enabled);
-        QVERIFY(!ui.dd_hangarMusic->isEnabled());
-        QCOMPARE(veltram::comboBackground(ui.dd_hangarMusic), veltram::FormColour());
-        choose(ui.dd_hangarAmbient, 6);
-        choose(ui.dd_gun_reloaded, 1);
-        QTest::mouseClick(ui.btn_save, Qt::LeftButton);
+        click(editor.find<QCheckBox>("cg_hangar_music_enabled"));
+        QVERIFY(!editor.find<QComboBox>("dd_hangarMusic")->isEnabled());
+        QCOMPARE(veltram::comboBackground(editor.find<QComboBox>("dd_hangarMusic")),
+                 veltram::FormColour());
+        choose(editor.find<QComboBox>("dd_hangarAmbient"), 6);
+        choose(editor.find<QComboBox>("dd_gun_reloaded"), 1);
+        QTest::mouseClick(editor.find<QPushButton>("btn_save"), Qt::LeftButton);
         QVERIFY(!editor.main->isVisible());
     }
     GameFolder reread;
@@ -1123,9 +1135,9 @@ void TestEditor::cancelLeavesTheFile() {
     game.remove(GameFolder::resModsDir() + QStringLiteral("audioww/veltram_ambient.bnk"));
     const QByteArray before = game.read(GameFolder::settingsPath());
     Editor editor(game);
-    click(editor.ui().cg_DecalRemover_item);
-    choose(editor.ui().dd_battletimer, 3);
-    QTest::mouseClick(editor.ui().btn_cancel, Qt::LeftButton);
+    click(editor.find<QCheckBox>("cg_DecalRemover_item"));
+    choose(editor.find<QComboBox>("dd_battletimer"), 3);
+    QTest::mouseClick(editor.find<QPushButton>("btn_cancel"), Qt::LeftButton);
     QVERIFY(!editor.main->isVisible());
     QCOMPARE(game.read(GameFolder::settingsPath()), before);
 }
@@ -1149,42 +1161,45 @@ void TestEditor::xvmWarning() {
     game.setSetting(QStringLiteral("SixthSense/CustomIcon"), stored);
     Editor editor(game, xvm);
     QVERIFY(!editor.warning.isVisible()); // filling the window shows nothing
-    click(editor.ui().cg_CustomIcon_item);
+    click(editor.find<QCheckBox>("cg_CustomIcon_item"));
     QCOMPARE(editor.warning.isVisible(), shown);
     const QString now = stored == QLatin1String("True") ? "False" : "True";
     editor.verifyDocument({{"SixthSense/CustomIcon", now}});
     if (!shown)
         return;
 
-    Ui::TFwarning& w = *editor.warning.form();
-    QVERIFY(!w.lbl_info1->isVisible());
-    QVERIFY(w.lbl_info2->isVisible());
-    QCOMPARE(w.lbl_info2->geometry(), QRect(35, 65, 300, 80));
-    QCOMPARE(editor.warning.height(), 200);
-    QCOMPARE(w.Button1->y(), 168);
-    QCOMPARE(w.lbl_info->text(), QStringLiteral("!!! XVM Detected !!!"));
-    QCOMPARE(w.lbl_info2->text(),
-             QStringLiteral("Please deactivated:\n\"XVM SixthSenseIcon\" in "
-                            "your XVM config\nor\ndeactivated \"CustomIcon\""));
-    QVERIFY(!w.Image1->pixmap().isNull());
+    const TFwarning& warning = editor.warning;
+    const QLabel* info2 = control<QLabel>(warning, "lbl_info2");
+    QPushButton* ok = control<QPushButton>(warning, "Button1");
+    QVERIFY(!control<QLabel>(warning, "lbl_info1")->isVisible());
+    QVERIFY(info2->isVisible());
+    QCOMPARE(info2->geometry(), QRect(35, 65, 300, 80));
+    QCOMPARE(warning.height(), 200);
+    QCOMPARE(ok->y(), 168);
+    QCOMPARE(control<QLabel>(warning, "lbl_info")->text(), QStringLiteral("!!! XVM Detected !!!"));
+    QCOMPARE(info2->text(), QStringLiteral("Please deactivated:\n\"XVM SixthSenseIcon\" in "
+                                           "your XVM config\nor\ndeactivated \"CustomIcon\""));
+    QVERIFY(!control<QLabel>(warning, "Image1")->pixmap().isNull());
 
-    QTest::mouseClick(w.Button1, Qt::LeftButton);
+    QTest::mouseClick(ok, Qt::LeftButton);
     QVERIFY(!editor.warning.isVisible());
-    click(editor.ui().cg_CustomIcon_item);
+    click(editor.find<QCheckBox>("cg_CustomIcon_item"));
     QVERIFY(!editor.warning.isVisible());
-    click(editor.ui().cg_CustomIcon_item);
+    click(editor.find<QCheckBox>("cg_CustomIcon_item"));
     QVERIFY(editor.warning.isVisible());
 }
 
 void TestEditor::infoButtons() {
     GameFolder game;
     Editor editor(game);
-    Ui::Tmain& ui = editor.ui();
     QSignalSpy about(editor.main.get(), &Tmain::aboutRequested);
-    const QList<QPushButton*> buttons{ui.HelpButton, ui.engine_info_button, ui.gun_info_button,
-                                      ui.hitsounds_info_button, ui.voices_info_button};
+    const QList<QPushButton*> buttons{editor.find<QPushButton>("HelpButton"),
+                                      editor.find<QPushButton>("engine_info_button"),
+                                      editor.find<QPushButton>("gun_info_button"),
+                                      editor.find<QPushButton>("hitsounds_info_button"),
+                                      editor.find<QPushButton>("voices_info_button")};
     // Add-on detection enables the information buttons; until then they stay silent.
-    QTest::mouseClick(ui.engine_info_button, Qt::LeftButton);
+    QTest::mouseClick(editor.find<QPushButton>("engine_info_button"), Qt::LeftButton);
     QCOMPARE(about.count(), 0);
     for (QPushButton* button : buttons) {
         button->setEnabled(true);
@@ -1192,19 +1207,18 @@ void TestEditor::infoButtons() {
     }
     QCOMPARE(about.count(), 5);
     for (int record = 0; record < 5; ++record)
-        QCOMPARE(about.at(record).at(0).toInt(), record);
+        QCOMPARE(about.at(record).at(0).value<veltram::Pack>(), static_cast<veltram::Pack>(record));
 }
 
 void TestEditor::links() {
     GameFolder game;
     Editor editor(game);
-    Ui::Tmain& ui = editor.ui();
     for (const char* scheme : {"http", "https"})
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "openUrl");
     opened.clear();
-    QTest::mouseClick(ui.PayPal_button, Qt::LeftButton);
-    QTest::mouseClick(ui.VELTRAM_button, Qt::LeftButton);
-    QTest::mouseClick(ui.Custom_button, Qt::LeftButton);
+    QTest::mouseClick(editor.find<QPushButton>("PayPal_button"), Qt::LeftButton);
+    QTest::mouseClick(editor.find<QPushButton>("VELTRAM_button"), Qt::LeftButton);
+    QTest::mouseClick(editor.find<QPushButton>("Custom_button"), Qt::LeftButton);
     for (const char* scheme : {"http", "https"})
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     QCOMPARE(opened, (QList<QUrl>{QUrl(QStringLiteral(VELTRAM_DONATE_URL)),
@@ -1419,12 +1433,12 @@ void TestEditor::tabOrder() {
 
     // The focus chain holds every control that takes the focus, in reading order.
     QStringList chain;
-    QWidget* widget = editor.ui().btn_cancel;
+    QWidget* widget = editor.find<QPushButton>("btn_cancel");
     do {
         if (widget->focusPolicy() & Qt::TabFocus)
             chain << widget->objectName();
         widget = widget->nextInFocusChain();
-    } while (widget != editor.ui().btn_cancel);
+    } while (widget != editor.find<QPushButton>("btn_cancel"));
     QCOMPARE(chain, ReadingOrder);
 
     // Tab walks it forward, skipping the disabled controls, and round to the start again.
@@ -1438,7 +1452,7 @@ void TestEditor::tabOrder() {
     QVERIFY(!usable.contains(QLatin1String("cg_CustomIcon_item")));
     editor.main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(editor.main.get()));
-    editor.ui().btn_cancel->setFocus(Qt::TabFocusReason);
+    editor.find<QPushButton>("btn_cancel")->setFocus(Qt::TabFocusReason);
     QStringList visited{QApplication::focusWidget()->objectName()};
     for (qsizetype i = 0; i < usable.size(); ++i) {
         QWidget* next = press(Qt::Key_Tab);
@@ -1457,10 +1471,10 @@ void TestEditor::escapeCancels() {
     QSignalSpy closed(editor.main.get(), &Tmain::closed);
     editor.main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(editor.main.get()));
-    choose(editor.ui().dd_battletimer, 3);
+    choose(editor.find<QComboBox>("dd_battletimer"), 3);
 
     // While its list is open, Escape closes only the list.
-    QComboBox* combo = editor.ui().dd_gun_reloaded;
+    QComboBox* combo = editor.find<QComboBox>("dd_gun_reloaded");
     combo->setFocus();
     combo->showPopup();
     QWidget* list = combo->view()->window();
@@ -1482,14 +1496,14 @@ void TestEditor::keyboardOnly() {
     Editor editor(game);
     editor.main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(editor.main.get()));
-    editor.ui().btn_cancel->setFocus(Qt::TabFocusReason);
+    editor.find<QPushButton>("btn_cancel")->setFocus(Qt::TabFocusReason);
     const auto tabTo = [](QWidget* target) {
         for (int i = 0; i < 60 && QApplication::focusWidget() != target; ++i)
             press(Qt::Key_Tab);
         return QApplication::focusWidget() == target;
     };
 
-    QComboBox* timer = editor.ui().dd_battletimer;
+    QComboBox* timer = editor.find<QComboBox>("dd_battletimer");
     QCOMPARE(timer->currentIndex(), 0);
     const QImage unfocused = timer->grab().toImage();
     QVERIFY(tabTo(timer));
@@ -1498,7 +1512,7 @@ void TestEditor::keyboardOnly() {
     press(Qt::Key_Down);
     press(Qt::Key_Down);
     QCOMPARE(timer->currentIndex(), 2);
-    QCheckBox* bell = editor.ui().cg_critical_hit_bell;
+    QCheckBox* bell = editor.find<QCheckBox>("cg_critical_hit_bell");
     const bool rang = bell->isChecked();
     QVERIFY(tabTo(bell));
     press(Qt::Key_Space);

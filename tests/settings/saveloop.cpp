@@ -12,10 +12,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: %s GAME_FOLDER/\n", argv[0]);
         return 2;
     }
-    GamePaths paths;
-    paths.GameDir = QString::fromLocal8Bit(argv[1]);
-    paths.ResModsDir = GameFolder::resModsDir();
-    paths.SettingsPath = GameFolder::settingsPath();
+    const GamePaths paths = GameFolder::paths(QString::fromLocal8Bit(argv[1]));
     SettingsDocument doc;
     if (!doc.OpenSettingsDocument(paths).isEmpty() || !doc.BindSettingNodes(paths).isEmpty()) {
         std::fprintf(stderr, "the settings file does not load\n");

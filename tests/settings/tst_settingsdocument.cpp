@@ -13,14 +13,6 @@ using namespace veltram;
 class TestSettingsDocument : public QObject {
     Q_OBJECT
 
-    static GamePaths pathsOf(const GameFolder& game) {
-        GamePaths paths;
-        paths.GameDir = game.gameDir();
-        paths.ResModsDir = GameFolder::resModsDir();
-        paths.SettingsPath = GameFolder::settingsPath();
-        return paths;
-    }
-
     // Removes every element named by path (groups too) from the fixture.
     static void removeElement(const GameFolder& game, const QString& path) {
         QByteArray xml = game.read(GameFolder::settingsPath());
@@ -53,7 +45,7 @@ private slots:
         else
             game.write(GameFolder::settingsPath(), content);
         SettingsDocument doc;
-        QCOMPARE(doc.OpenSettingsDocument(pathsOf(game)), GameFolder::settingsPath());
+        QCOMPARE(doc.OpenSettingsDocument(game.paths()), GameFolder::settingsPath());
     }
 
     void bindReportsFirstMissing_data() {
@@ -83,8 +75,8 @@ private slots:
         for (const QString& path : removed)
             removeElement(game, path);
         SettingsDocument doc;
-        QCOMPARE(doc.OpenSettingsDocument(pathsOf(game)), QString());
-        QCOMPARE(doc.BindSettingNodes(pathsOf(game)), prefix + GameFolder::settingsPath() + ")");
+        QCOMPARE(doc.OpenSettingsDocument(game.paths()), QString());
+        QCOMPARE(doc.BindSettingNodes(game.paths()), prefix + GameFolder::settingsPath() + ")");
         QVERIFY(!doc.isBound());
     }
 
@@ -94,14 +86,14 @@ private slots:
         xml.replace("VELTRAM.xml>", "anything>");
         game.write(GameFolder::settingsPath(), xml);
         SettingsDocument doc;
-        QCOMPARE(doc.OpenSettingsDocument(pathsOf(game)), QString());
-        QCOMPARE(doc.BindSettingNodes(pathsOf(game)), QString());
+        QCOMPARE(doc.OpenSettingsDocument(game.paths()), QString());
+        QCOMPARE(doc.BindSettingNodes(game.paths()), QString());
 
         xml.replace("Battletimer>", "battletimer>");
         game.write(GameFolder::settingsPath(), xml);
         SettingsDocument lower;
-        QCOMPARE(lower.OpenSettingsDocument(pathsOf(game)), QString());
-        QCOMPARE(lower.BindSettingNodes(pathsOf(game)),
+        QCOMPARE(lower.OpenSettingsDocument(game.paths()), QString());
+        QCOMPARE(lower.BindSettingNodes(game.paths()),
                  "<Battletimer> (" + GameFolder::settingsPath() + ")");
     }
 
@@ -121,8 +113,8 @@ private slots:
         GameFolder game;
         game.setSetting("HangarManager/TankCamo", text);
         SettingsDocument doc;
-        QCOMPARE(doc.OpenSettingsDocument(pathsOf(game)), QString());
-        QCOMPARE(doc.BindSettingNodes(pathsOf(game)), QString());
+        QCOMPARE(doc.OpenSettingsDocument(game.paths()), QString());
+        QCOMPARE(doc.BindSettingNodes(game.paths()), QString());
         QCOMPARE(doc.value(Setting::HangarManager_TankCamo), value);
         QCOMPARE(int(doc.ValueIndex(Setting::HangarManager_TankCamo)), position);
         // A write always lands, also into an element without text.
@@ -140,7 +132,7 @@ private slots:
         xml.replace("<SixthSense>", "<SixthSense note=\"x\"><!-- inner note -->");
         game.write(GameFolder::settingsPath(), xml);
 
-        const GamePaths paths = pathsOf(game);
+        const GamePaths paths = game.paths();
         SettingsDocument doc;
         QCOMPARE(doc.OpenSettingsDocument(paths), QString());
         QCOMPARE(doc.BindSettingNodes(paths), QString());
@@ -172,7 +164,7 @@ private slots:
 
     void failedSaveLeavesOldFile() {
         GameFolder game;
-        const GamePaths paths = pathsOf(game);
+        const GamePaths paths = game.paths();
         SettingsDocument doc;
         QCOMPARE(doc.OpenSettingsDocument(paths), QString());
         QCOMPARE(doc.BindSettingNodes(paths), QString());
@@ -211,7 +203,7 @@ private slots:
             padding += "\t<Padding><Entry>" + QByteArray::number(i) + "</Entry></Padding>\n";
         xml.replace("</VELTRAM.xml>", padding + "</VELTRAM.xml>");
         game.write(GameFolder::settingsPath(), xml);
-        const GamePaths paths = pathsOf(game);
+        const GamePaths paths = game.paths();
         SettingsDocument doc;
         QCOMPARE(doc.OpenSettingsDocument(paths), QString());
         QCOMPARE(doc.BindSettingNodes(paths), QString());

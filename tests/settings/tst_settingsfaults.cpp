@@ -1,6 +1,7 @@
 // The player's settings file against hostile content, refused saves and a killed save.
 #include "settings/settingsdocument.h"
 #include "support/gamefolder.h"
+#include "support/writefault.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,6 +12,8 @@
 #include <QStringConverter>
 #include <QTest>
 #include <QThread>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 #ifdef Q_OS_WIN
@@ -21,31 +24,16 @@ using namespace veltram;
 
 namespace {
 
-GamePaths pathsOf(const GameFolder& game) {
-    GamePaths paths;
-    paths.GameDir = game.gameDir();
-    paths.ResModsDir = GameFolder::resModsDir();
-    paths.SettingsPath = GameFolder::settingsPath();
-    return paths;
-}
-
-QByteArray fixture() {
-    QFile file(QStringLiteral(":/testdata/VELTRAM.xml"));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("the settings fixture is missing");
-    return file.readAll();
-}
-
 // The fixture with extra content right inside its root element.
 QByteArray withInside(const QByteArray& extra) {
-    QByteArray xml = fixture();
+    QByteArray xml = GameFolder::settingsFixture();
     const QByteArray root = "<VELTRAM.xml>";
     return xml.insert(xml.indexOf(root) + root.size(), extra);
 }
 
 QByteArray inUtf16(QStringConverter::Encoding encoding) {
     QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
-    return encoder(QString::fromUtf8(fixture()));
+    return encoder(QString::fromUtf8(GameFolder::settingsFixture()));
 }
 
 // Every file in the settings file's folder, hidden ones too.
@@ -95,7 +83,7 @@ private slots:
         QTest::addColumn<QByteArrayList>("kept");
         QTest::addColumn<QByteArrayList>("absent");
         const QByteArrayList none;
-        const QByteArray xml = fixture();
+        const QByteArray xml = GameFolder::settingsFixture();
         QTest::newRow("not well-formed") << QByteArray("<VELTRAM.xml><HangarManager></VELTRAM.xml>")
                                          << QString() << false << none << none;
         QTest::newRow("UTF-8 with a byte order mark")
@@ -154,7 +142,7 @@ private slots:
         qint64 minimumSize = 0;
         if (special == "huge comment") {
             // Built in place: each copy of 100 MB costs time on a loaded machine.
-            const QByteArray xml = fixture();
+            const QByteArray xml = GameFolder::settingsFixture();
             const qsizetype inside = xml.indexOf("<VELTRAM.xml>") + 13;
             content.reserve(xml.size() + 100'000'010);
             content.append(xml.left(inside)).append("<!--").append(100'000'000, 'c');
@@ -162,7 +150,7 @@ private slots:
             minimumSize = 100'000'000;
         }
         GameFolder game;
-        const GamePaths paths = pathsOf(game);
+        const GamePaths paths = game.paths();
         const QString target = game.gameDir() + "elsewhere/VELTRAM.xml";
         if (special == "symlink") {
             game.write("elsewhere/VELTRAM.xml", content);
@@ -220,18 +208,27 @@ private slots:
     // A save that cannot land says why and leaves the file as it was.
     void saveRefused_data() {
         QTest::addColumn<QString>("kind");
+        QTest::addColumn<WriteFault>("fault");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("read-only file") << "read-only"
-                                        << "the file is read-only.";
-        QTest::newRow("link to a read-only file") << "read-only link"
-                                                  << "the file is read-only.";
-        QTest::newRow("a folder in its place") << "folder" << QString();
+        const WriteFault none = WriteFault::None;
+        QTest::newRow("read-only file") << "read-only" << none << "the file is read-only.";
+        QTest::newRow("link to a read-only file")
+            << "read-only link" << none << "the file is read-only.";
+        QTest::newRow("a folder in its place") << "folder" << none << QString();
+        // Each in a child process of its own, so that the limit or the mount ends with it.
+        QTest::newRow("file size limit")
+            << "fault" << WriteFault::FileSizeLimit << QString::fromLocal8Bit(std::strerror(EFBIG));
+        QTest::newRow("full file system") << "fault" << WriteFault::FullFileSystem
+                                          << QString::fromLocal8Bit(std::strerror(ENOSPC));
     }
     void saveRefused() {
         QFETCH(QString, kind);
+        QFETCH(WriteFault, fault);
         QFETCH(QString, reason);
+        if (ranInFaultChild(fault))
+            return;
         GameFolder game;
-        const GamePaths paths = pathsOf(game);
+        const GamePaths paths = game.paths();
         SettingsDocument doc;
         QCOMPARE(doc.OpenSettingsDocument(paths), QString());
         QCOMPARE(doc.BindSettingNodes(paths), QString());
@@ -249,7 +246,7 @@ private slots:
             target = file + ".away";
             QVERIFY(QFile::rename(file, target));
             QVERIFY(QDir().mkpath(file));
-        } else {
+        } else if (kind != "fault") {
             QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup));
         }
         QFile before(target);
@@ -257,6 +254,9 @@ private slots:
         const QByteArray bytes = before.readAll();
         const QFile::Permissions permissions = QFileInfo(target).permissions();
 
+        WriteFaultScope writesFail(fault);
+        if (fault != WriteFault::None && !writesFail.start(bytes.size() / 2))
+            return;
         const std::optional<QString> error = doc.SaveSettingsDocument(paths);
         QVERIFY(error.has_value());
         QVERIFY2(error->startsWith("Cannot save " + QDir::toNativeSeparators(file) + ": "),
@@ -291,7 +291,7 @@ private slots:
         for (const char* camo : {"summer", "winter"}) {
             SettingsDocument doc;
             QVERIFY(doc.loadSettingsBytes(original));
-            QCOMPARE(doc.BindSettingNodes(pathsOf(game)), QString());
+            QCOMPARE(doc.BindSettingNodes(game.paths()), QString());
             doc.setValue(Setting::HangarManager_TankCamo, camo);
             whole << doc.serialise();
         }

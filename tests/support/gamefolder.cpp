@@ -8,18 +8,22 @@
 #include <sstream>
 
 GameFolder::GameFolder() {
-    // From a static library the linker would drop the fixtures' initialiser unless it is called.
-    Q_INIT_RESOURCE(testdata);
     write(QStringLiteral("worldoftanks.exe"), "placeholder");
     write(QStringLiteral("paths.xml"),
           "<root><Paths><Path>./res_mods/1.13.0.1</Path><Path>./res</Path></Paths></root>");
     write(QStringLiteral("version.xml"), "<root><version> v.1.13.0.1 #1234</version></root>");
+    write(settingsPath(), settingsFixture());
+    for (const char* bank : {"veltram_music", "veltram_historical", "veltram_ambient"})
+        write(resModsDir() + QStringLiteral("audioww/%1.bnk").arg(QLatin1String(bank)), "bank");
+}
+
+QByteArray GameFolder::settingsFixture() {
+    // From a static library the linker would drop the fixtures' initialiser unless it is called.
+    Q_INIT_RESOURCE(testdata);
     QFile fixture(QStringLiteral(":/testdata/VELTRAM.xml"));
     if (!fixture.open(QIODevice::ReadOnly))
         qFatal("the settings fixture is missing");
-    write(settingsPath(), fixture.readAll());
-    for (const char* bank : {"veltram_music", "veltram_historical", "veltram_ambient"})
-        write(resModsDir() + QStringLiteral("audioww/%1.bnk").arg(QLatin1String(bank)), "bank");
+    return fixture.readAll();
 }
 
 void GameFolder::write(const QString& relative, const QByteArray& bytes) const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/gamepaths.h"
+
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -19,6 +22,13 @@ public:
     QString settingsFile() const { return gameDir() + settingsPath(); }
     // A path below the res_mods version folder.
     QString resMods(const QString& relative) const { return gameDir() + resModsDir() + relative; }
+    // The paths as start-up finds them for this folder, or for another game folder set up alike.
+    veltram::GamePaths paths() const { return paths(gameDir()); }
+    static veltram::GamePaths paths(const QString& gameDir) {
+        return veltram::GamePaths{gameDir, resModsDir(), settingsPath()};
+    }
+    // The settings file that every game folder starts with.
+    static QByteArray settingsFixture();
 
     // Writes a file below the game folder, creating its folders.
     void write(const QString& relative, const QByteArray& bytes) const;

@@ -24,14 +24,16 @@ public:
     StartupFixture(const StartupFixture&) = delete;
     StartupFixture& operator=(const StartupFixture&) = delete;
 
-    veltram::StartupHooks hooksFor(const GameFolder& game) {
+    veltram::StartupOptions optionsFor(const GameFolder& game) {
         registry.names = QStringList{game.gameDir() + "WorldOfTanks.exe"};
-        veltram::StartupHooks hooks;
-        hooks.registry = &registry;
-        hooks.chooseFolder = [](QWidget*, const QString&, const QStringList&) { return QString(); };
+        veltram::StartupOptions options;
+        options.registry = &registry;
+        options.chooseFolder = [](QWidget*, const QString&, const QStringList&) {
+            return QString();
+        };
         // Never the player's own launchers.
-        hooks.installationPlaces = {};
-        return hooks;
+        options.installationPlaces = {};
+        return options;
     }
 
     FakeRegistry registry;
