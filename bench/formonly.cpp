@@ -4,11 +4,11 @@
 // floor and the editor, it shows what the window itself costs.
 //   veltram-bench-form <settings file>
 
+#include "editor/bareform.h"
 #include "floorjob.h"
-#include "ui_tmain.h"
 
+#include <QAbstractButton>
 #include <QApplication>
-#include <QWidget>
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
@@ -18,14 +18,9 @@ int main(int argc, char* argv[]) {
         std::fputs("usage: veltram-bench-form <settings file>\n", stderr);
         return 2;
     }
-    QWidget window;
-    Ui::Tmain ui;
-    ui.setupUi(&window);
-    window.setFixedSize(window.size());
-    // The form makes the window disabled, for the editor to enable once its copy has ended.
-    window.setEnabled(true);
-    saveAndQuitOnClick(ui.btn_save, argv[1]);
-    centreOnScreen(window);
-    window.show();
+    const std::unique_ptr<QWidget> window = makeBareMainForm();
+    saveAndQuitOnClick(window->findChild<QAbstractButton*>(QStringLiteral("btn_save")), argv[1]);
+    centreOnScreen(*window);
+    window->show();
     return QApplication::exec();
 }
