@@ -235,7 +235,7 @@ private slots:
         QTest::newRow("bottles prefix and Flatpak Steam")
             << QStringList{"home/.local/share/bottles/bottles/wot/drive_c/WoT/",
                            "home/.local/share/bottles/bottles/wot/drive_c/" + GameCentre +
-                               "/apps/wot/wot.eu=c:\\wot",
+                               "/apps/wot/wot.eu=c:\\WoT",
                            "home/.var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/"
                            "common/World of Tanks/",
                            "home/.var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/"
