@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static_cast<void>(veltram::installDirFromManifest(bytes));
     static_cast<void>(veltram::clientPathsFromPreferences(bytes));
     static_cast<void>(veltram::firstLine(bytes));
-    static_cast<void>(veltram::gameFoldersFromNewerMuiCache(
-        QString::fromUtf8(bytes).split(QLatin1Char('\n'))));
+    static_cast<void>(
+        veltram::gameFoldersFromNewerMuiCache(QString::fromUtf8(bytes).split(QLatin1Char('\n'))));
     return 0;
 }

@@ -232,8 +232,8 @@ private slots:
                  LONG(ERROR_SUCCESS));
         QVERIFY(ScratchKey::setString(key, "SteamPath", steam));
         const DWORD number = 1;
-        QCOMPARE(RegSetValueExW(key, L"Number", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number),
-                                sizeof number),
+        QCOMPARE(RegSetValueExW(key, L"Number", 0, REG_DWORD,
+                                reinterpret_cast<const BYTE*>(&number), sizeof number),
                  LONG(ERROR_SUCCESS));
         RegCloseKey(key);
 
@@ -270,8 +270,7 @@ private slots:
             QString library = QDir::toNativeSeparators(base + "/library");
             library.replace("\\", "\\\\");
             writeFile(base + "/steam/steamapps/libraryfolders.vdf",
-                      "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" +
-                          library.toUtf8() +
+                      "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" + library.toUtf8() +
                           "\"\n\t\t\"apps\"\n\t\t{\n\t\t\t\"1407200\"\t\t\"1\"\n"
                           "\t\t}\n\t}\n}\n");
             HKEY key = nullptr;
