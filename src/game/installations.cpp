@@ -84,18 +84,33 @@ QStringList listed(const QString& folder, QDir::Filters filters) {
     return names;
 }
 
+// Folders by their canonical path, so that two names of one folder count once.
+class SeenFolders {
+public:
+    // The canonical path of a folder not seen before; empty for one seen, or for no folder.
+    QString firstSight(const QString& path) {
+        const QFileInfo info(path);
+        const QString folder = info.isDir() ? info.canonicalFilePath() : QString();
+        if (folder.isEmpty() || seen_.contains(folder))
+            return {};
+        seen_.insert(folder);
+        return folder;
+    }
+
+private:
+    QSet<QString> seen_;
+};
+
 // The game folders found so far, each checked on disk once.
 class Found {
 public:
     void add(const QString& path) {
-        if (path.isEmpty() || checked_ >= MaxEntries)
+        if (checked_ >= MaxEntries)
             return;
-        const QFileInfo info(path);
-        const QString folder = info.isDir() ? info.canonicalFilePath() : QString();
-        if (folder.isEmpty() || seen_.contains(folder))
+        const QString folder = seen_.firstSight(path);
+        if (folder.isEmpty())
             return;
         ++checked_;
-        seen_.insert(folder);
         const QString inside = folder + QLatin1Char('/');
         if (holdsGameProgram(inside) && !gameFile(inside, QStringLiteral("paths.xml")).isEmpty())
             folders_ << folder;
@@ -104,20 +119,17 @@ public:
 
 private:
     QStringList folders_;
-    QSet<QString> seen_;
+    SeenFolders seen_;
     int checked_ = 0;
 };
 
-// Folders that are the same folder are kept once, the first by its own name.
+// The folders that exist, each once, the first by its own name.
 QStringList existingOnce(const QStringList& folders) {
     QStringList kept;
-    QSet<QString> seen;
+    SeenFolders seen;
     for (const QString& folder : folders) {
-        const QString canonical = QFileInfo(folder).canonicalFilePath();
-        if (!canonical.isEmpty() && QFileInfo(canonical).isDir() && !seen.contains(canonical)) {
-            seen.insert(canonical);
+        if (!seen.firstSight(folder).isEmpty())
             kept << folder;
-        }
     }
     return kept;
 }
@@ -151,21 +163,12 @@ void readGameCentre(const QString& programData, const PathMapper& toLocal, Found
     }
 }
 
-struct LibraryOnDisk {
-    QString path;
-    std::optional<bool> holdsGame;
-};
-
-std::vector<LibraryOnDisk> steamLibraries(const QStringList& steamFolders) {
-    std::vector<LibraryOnDisk> libraries;
-    QSet<QString> seen;
+std::vector<SteamLibrary> steamLibraries(const QStringList& steamFolders) {
+    std::vector<SteamLibrary> libraries;
+    SeenFolders seen;
     const auto add = [&](const QString& path, std::optional<bool> holdsGame) {
-        const QString canonical = QFileInfo(path).canonicalFilePath();
-        if (canonical.isEmpty() || seen.contains(canonical) ||
-            libraries.size() >= std::size_t(MaxEntries))
-            return;
-        seen.insert(canonical);
-        libraries.push_back({path, holdsGame});
+        if (libraries.size() < std::size_t(MaxEntries) && !seen.firstSight(path).isEmpty())
+            libraries.push_back({path, holdsGame});
     };
     for (const QString& steam : steamFolders) {
         if (const std::optional<QByteArray> bytes = readRegularFile(
@@ -181,7 +184,7 @@ std::vector<LibraryOnDisk> steamLibraries(const QStringList& steamFolders) {
     return libraries;
 }
 
-void readSteamLibrary(const LibraryOnDisk& library, Found& found) {
+void readSteamLibrary(const SteamLibrary& library, Found& found) {
     if (library.holdsGame == false)
         return;
     const QString steamapps = library.path + QStringLiteral("/steamapps/");
@@ -197,7 +200,7 @@ void readSteamLibrary(const LibraryOnDisk& library, Found& found) {
         found.add(steamapps + QStringLiteral("common/") + installDir);
 }
 
-QStringList winePrefixes(const QString& home, const std::vector<LibraryOnDisk>& libraries) {
+QStringList winePrefixes(const QString& home, const std::vector<SteamLibrary>& libraries) {
     QStringList prefixes;
     if (home.isEmpty())
         return prefixes;
@@ -209,7 +212,7 @@ QStringList winePrefixes(const QString& home, const std::vector<LibraryOnDisk>& 
             prefixes << games + name;
     }
     // Proton's prefix for each game that Steam runs.
-    for (const LibraryOnDisk& library : libraries) {
+    for (const SteamLibrary& library : libraries) {
         const QString compat = library.path + QStringLiteral("/steamapps/compatdata/");
         for (const QString& app : listed(compat, QDir::Dirs))
             prefixes << compat + app + QStringLiteral("/pfx");
@@ -266,7 +269,7 @@ QStringList detectInstallations(const InstallationPlaces& places) {
                                   "/.var/app/com.valvesoftware.Steam/.local/share/Steam"})
             steamFolders << places.home + QLatin1String(steam);
     }
-    const std::vector<LibraryOnDisk> libraries = steamLibraries(existingOnce(steamFolders));
+    const std::vector<SteamLibrary> libraries = steamLibraries(existingOnce(steamFolders));
 
     if (!places.programData.isEmpty())
         readGameCentre(places.programData, localPath, found);
@@ -276,7 +279,7 @@ QStringList detectInstallations(const InstallationPlaces& places) {
             [&prefix](const QString& path) { return pathInPrefix(prefix, path); }, found);
     }
 
-    for (const LibraryOnDisk& library : libraries)
+    for (const SteamLibrary& library : libraries)
         readSteamLibrary(library, found);
     return found.folders();
 }
