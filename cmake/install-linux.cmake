@@ -50,6 +50,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # adds them to this. The fixed window is laid out for Arial's metrics: without Liberation Sans,
 # fontconfig gives a minimal system the wider DejaVu and the captions are cut off.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# Qt's own translations: the standard buttons and the folder dialog in the player's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 

@@ -40,6 +40,9 @@ if(CMAKE_CROSSCOMPILING AND CMAKE_HOST_UNIX)
     set(VELTRAM_HOST_ROOT "Z:")
 endif()
 
+set(VELTRAM_QT_TRANSLATIONS /usr/share/qt6/translations CACHE PATH
+    "Where the host keeps Qt's own translations, qtbase_<language>.qm")
+
 # Runs once src/ has made the program's target.
 function(veltram_windows_package)
     set(VELTRAM_ICON "${CMAKE_SOURCE_DIR}/resources/veltram.ico")
@@ -59,6 +62,17 @@ function(veltram_windows_package)
     # Add-on logos may be GIF or JPEG pictures, which Qt reads only through these plugins.
     install(FILES $<TARGET_FILE:Qt6::QGifPlugin> $<TARGET_FILE:Qt6::QJpegPlugin>
             DESTINATION imageformats COMPONENT windows)
+
+    # Qt's own translations, for the standard buttons: platform-independent files, taken from
+    # the host's Qt of the same version (qt6-translations-l10n). The program looks for them in
+    # the folder "translations" beside it.
+    foreach(_language IN LISTS VELTRAM_LANGUAGES)
+        set(_qm "${VELTRAM_QT_TRANSLATIONS}/qtbase_${_language}.qm")
+        if(NOT EXISTS "${_qm}")
+            message(FATAL_ERROR "Qt's translation ${_qm} is missing: install qt6-translations-l10n")
+        endif()
+        install(FILES "${_qm}" DESTINATION translations COMPONENT windows)
+    endforeach()
 
     # Qt and the MinGW runtime come with their symbols, which the players never need: without
     # them the ZIP is half as large.

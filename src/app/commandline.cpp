@@ -1,5 +1,7 @@
 #include "app/commandline.h"
 
+#include "app/language.h"
+
 #include <QCommandLineParser>
 #include <QFileInfo>
 
@@ -48,7 +50,15 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                        "the current folder, the registry and a folder dialog. DIR must hold "
                        "worldoftanks.exe."),
         QStringLiteral("DIR"));
-    parser.addOptions({help, version, gameDir});
+    QStringList codes = languageCodes();
+    const QString lastCode = codes.takeLast();
+    const QCommandLineOption language(
+        QStringLiteral("language"),
+        QStringLiteral("Shows the windows in language CODE: %1 or %2. Without it, the first of "
+                       "the system's languages that the editor speaks, else English.")
+            .arg(codes.join(QStringLiteral(", ")), lastCode),
+        QStringLiteral("CODE"));
+    parser.addOptions({help, version, gameDir, language});
     for (const QString& name : QtValueOptions) {
         QCommandLineOption option(name, QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -72,6 +82,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     else if (!parser.positionalArguments().isEmpty())
         error = QStringLiteral("Unexpected argument '%1'.")
                     .arg(parser.positionalArguments().constFirst());
+    else if (parser.isSet(language) && !languageCodes().contains(parser.value(language)))
+        error = QStringLiteral("Unknown language '%1'.").arg(parser.value(language));
     if (!error.isEmpty()) {
         result.exitCode = 2;
         result.output = program + QStringLiteral(": ") + error + QStringLiteral("\n\n") + usage;
@@ -81,8 +93,11 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     } else if (parser.isSet(version)) {
         result.exitCode = 0;
         result.output = versionText() + QLatin1Char('\n');
-    } else if (parser.isSet(gameDir)) {
-        result.gameDir = parser.value(gameDir);
+    } else {
+        if (parser.isSet(gameDir))
+            result.gameDir = parser.value(gameDir);
+        if (parser.isSet(language))
+            result.language = parser.value(language);
     }
     return result;
 }

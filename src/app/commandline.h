@@ -15,6 +15,8 @@ struct CommandLine {
     QString output;
     // --game-dir: the game folder to use instead of searching for one.
     std::optional<QString> gameDir;
+    // --language: the code of the language to show instead of the system's.
+    std::optional<QString> language;
 };
 
 // "Veltram Settings 6.27".

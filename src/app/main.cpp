@@ -1,7 +1,9 @@
 #include "app/commandline.h"
+#include "app/language.h"
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QPixmapCache>
 #include <cstdio>
 
@@ -16,6 +18,8 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication app(argc, argv);
+    veltram::installTranslations(
+        commandLine.language.value_or(veltram::chooseLanguage(QLocale::system().uiLanguages())));
     QApplication::setApplicationName(QStringLiteral("Veltram"));
     // Wayland desktops find the desktop entry, and with it the icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(VELTRAM_APP_ID));

@@ -18,8 +18,6 @@ namespace veltram {
 
 namespace {
 
-const QString DialogTitle = QStringLiteral("Select your World of Tanks directory!");
-
 // Confirming at once chooses the first detected installation; Qt's own dialog (not the
 // Windows one) lists every one of them beside the usual places.
 QString askForFolder(QWidget* parent, const QString& title, const QStringList& detected) {
@@ -92,19 +90,21 @@ void Program::runStartupSequence() {
     Session& s = session_;
     // The launchers' records are read only when the dialog is about to be shown: a start in
     // the game folder costs nothing more.
-    const bool found =
-        options_.gameDir
-            ? UseGameDir(s.paths, *options_.gameDir)
-            : FindGameDir(s.paths, *options_.registry, [this] {
-                  return options_.chooseFolder(main_.get(), DialogTitle,
-                                               detectInstallations(options_.installationPlaces));
-              });
+    const bool found = options_.gameDir
+                           ? UseGameDir(s.paths, *options_.gameDir)
+                           : FindGameDir(s.paths, *options_.registry, [this] {
+                                 return options_.chooseFolder(
+                                     main_.get(), tr("Select your World of Tanks directory!"),
+                                     detectInstallations(options_.installationPlaces));
+                             });
     if (!found) {
-        ShowLoadError(QStringLiteral("World of Tanks directory"));
+        //: What could not be loaded, shown after "Couldn't load:".
+        ShowLoadError(tr("World of Tanks directory"));
         return fail();
     }
     if (!ReadResModsDir(s.paths)) {
-        ShowLoadError(QStringLiteral("res_mods path in paths.xml"));
+        //: What could not be loaded; res_mods and paths.xml are the game's own names.
+        ShowLoadError(tr("res_mods path in paths.xml"));
         return fail();
     }
     // The installation is looked at once; its findings reach the windows step by step.
@@ -144,9 +144,9 @@ bool Program::LoadSettings() {
 }
 
 void Program::ShowLoadError(const QString& what) {
-    QMessageBox::critical(main_.get(), QStringLiteral("Error"),
-                          QStringLiteral("Couldn't load: ") + what +
-                              QStringLiteral("\r\nExecution stopped!"));
+    //: %1 is a folder, a file or an element of the settings file.
+    QMessageBox::critical(main_.get(), tr("Error"),
+                          tr("Couldn't load: %1\r\nExecution stopped!").arg(what));
 }
 
 void Program::fail() {

@@ -2,6 +2,7 @@
 
 #include "core/regularfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -184,8 +185,10 @@ void CopyMissingFiles(const QStringList& list, const QString& folder, const QStr
         if (!QFileInfo::exists(targetFile)) {
             {
                 std::lock_guard guard(progress.lock);
+                //: %1 is a folder below res_mods, %2 a file in it.
                 progress.CopyCaption =
-                    QStringLiteral("Copying ") + folder + QLatin1Char('/') + name;
+                    QCoreApplication::translate("veltram::CopyWorker", "Copying %1/%2")
+                        .arg(folder, name);
             }
             if (hooks.beforeCopy)
                 hooks.beforeCopy(name, progress.cancelled);

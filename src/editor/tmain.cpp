@@ -25,8 +25,6 @@ using veltram::Tint;
 
 namespace {
 
-const QString NoSoundBank = QStringLiteral("No SOUNDBANK for Music found. Function disabled");
-
 QColor tintColour(Tint tint) {
     return tint == Tint::Hangar ? veltram::HangarColour : veltram::BattleColour;
 }
@@ -274,6 +272,10 @@ void Tmain::switchSixthSenseCompanions(bool on) {
                              on ? veltram::BattleColour : veltram::FormColour());
 }
 
+QString Tmain::noSoundBank() {
+    return tr("No SOUNDBANK for Music found. Function disabled");
+}
+
 void Tmain::switchOffMusic() {
     struct Family {
         QGroupBox* Ui::Tmain::*box;
@@ -295,31 +297,31 @@ void Tmain::switchOffMusic() {
         QCheckBox* check = ui.get()->*family.check;
         QComboBox* combo = ui.get()->*family.combo;
         box->setEnabled(false);
-        setHint(box, NoSoundBank);
+        setHint(box, noSoundBank());
         check->setChecked(false);
-        setHint(check, NoSoundBank);
+        setHint(check, noSoundBank());
         veltram::setComboColours(combo, veltram::FormColour(), veltram::GrayColour);
         combo->setCurrentIndex(family.vanilla);
-        setHint(combo, NoSoundBank);
+        setHint(combo, noSoundBank());
         storeChoiceAt(bindingOf(combo), family.vanilla);
     }
     ui->cg_lower_sound_in_snipermode_enabled->setChecked(false);
     ui->cg_lower_sound_in_snipermode_enabled->setEnabled(false);
-    setHint(ui->cg_lower_sound_in_snipermode_enabled, NoSoundBank);
+    setHint(ui->cg_lower_sound_in_snipermode_enabled, noSoundBank());
 }
 
 void Tmain::switchOffAmbient() {
     ui->AmbienteBox->setEnabled(false);
-    setHint(ui->AmbienteBox, NoSoundBank);
+    setHint(ui->AmbienteBox, noSoundBank());
     ui->cg_hangar_ambient_enabled->setChecked(false);
-    setHint(ui->cg_hangar_ambient_enabled, NoSoundBank);
+    setHint(ui->cg_hangar_ambient_enabled, noSoundBank());
     veltram::setComboColours(ui->dd_hangarAmbient, veltram::FormColour(), veltram::GrayColour);
     ui->dd_hangarAmbient->setCurrentIndex(1);
-    setHint(ui->dd_hangarAmbient, NoSoundBank);
+    setHint(ui->dd_hangarAmbient, noSoundBank());
     storeChoiceAt(bindingOf(ui->dd_hangarAmbient), 1);
     ui->cg_combat_ambient_enabled->setChecked(false);
     ui->cg_combat_ambient_enabled->setEnabled(false);
-    setHint(ui->cg_combat_ambient_enabled, NoSoundBank);
+    setHint(ui->cg_combat_ambient_enabled, noSoundBank());
 }
 
 // --- what start-up found -------------------------------------------------------------------
@@ -353,24 +355,26 @@ void Tmain::setPackAvailable(Pack pack) {
     };
     // The base mod has no button of its own: help is always there.
     static constexpr PackButton buttons[]{
-        {Pack::Engine, &Ui::Tmain::engine_info_button, "Engine Sounds Mod Available"},
-        {Pack::Gun, &Ui::Tmain::gun_info_button, "Gun Sounds Mod Available"},
-        {Pack::Hit, &Ui::Tmain::hitsounds_info_button, "Hit Sounds Mod Available"},
-        {Pack::Voice, &Ui::Tmain::voices_info_button, "IngameVoice Sound Mod Available"},
+        {Pack::Engine, &Ui::Tmain::engine_info_button, QT_TR_NOOP("Engine Sounds Mod Available")},
+        {Pack::Gun, &Ui::Tmain::gun_info_button, QT_TR_NOOP("Gun Sounds Mod Available")},
+        {Pack::Hit, &Ui::Tmain::hitsounds_info_button, QT_TR_NOOP("Hit Sounds Mod Available")},
+        {Pack::Voice, &Ui::Tmain::voices_info_button,
+         QT_TR_NOOP("IngameVoice Sound Mod Available")},
     };
     for (const PackButton& row : buttons) {
         if (row.pack != pack)
             continue;
         QPushButton* button = ui.get()->*row.button;
         button->setEnabled(true);
-        button->setToolTip(QLatin1String(row.hint));
+        button->setToolTip(tr(row.hint));
     }
 }
 
 void Tmain::setCustomIconFolder(const QString& resModsDir) {
-    ui->cg_CustomIcon->setToolTip(
-        QStringLiteral("Enable or Disable Custom SixthSense Icon (must copy sixthsense.png to ") +
-        resModsDir + QStringLiteral("scripts/client/gui/mods/veltram)"));
+    //: %1 is the game's res_mods folder, ending in a slash.
+    ui->cg_CustomIcon->setToolTip(tr("Enable or Disable Custom SixthSense Icon (must copy "
+                                     "sixthsense.png to %1scripts/client/gui/mods/veltram)")
+                                      .arg(resModsDir));
 }
 
 // --- the common handler patterns ------------------------------------------------------------

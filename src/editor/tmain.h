@@ -138,6 +138,8 @@ private:
     // Enables or disables the sixth sense's custom sound, custom icon and duration; off also
     // unchecks the first two.
     void switchSixthSenseCompanions(bool on);
+    // The hint of the controls that a missing sound bank switches off.
+    static QString noSoundBank();
     // Without their sound banks: the music or ambient choices are disabled, forced to the
     // game's own sounds, and those written into the document.
     void switchOffMusic();

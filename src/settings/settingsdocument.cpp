@@ -230,14 +230,15 @@ QByteArray SettingsDocument::serialise() const {
 std::optional<QString> SettingsDocument::SaveSettingsDocument(const GamePaths& paths) const {
     const QString path = paths.GameDir + paths.SettingsPath;
     const auto failure = [&path](const QString& reason) {
-        return QStringLiteral("Cannot save %1: %2").arg(QDir::toNativeSeparators(path), reason);
+        //: %1 is the settings file, %2 the reason, a sentence that ends in a full stop.
+        return tr("Cannot save %1: %2").arg(QDir::toNativeSeparators(path), reason);
     };
     // Replacing the file by a rename would get past a read-only flag that the player set. A
     // file without any write permission counts as read-only also for an administrator, whom
     // the system itself would let through.
     const QFileInfo info(path);
     if (info.exists() && (!info.isWritable() || !(info.permissions() & AnyWrite)))
-        return failure(QStringLiteral("the file is read-only."));
+        return failure(tr("the file is read-only."));
     // Unbuffered, so that every write reaches the system at once and a short write (full disk,
     // file size limit) is seen here: a buffered QSaveFile writes at commit() and would put an
     // empty or cut file in place of the player's. The destructor removes the temporary file.

@@ -4,6 +4,7 @@
 #include "settings/vocabularies.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 #include <optional>
@@ -14,6 +15,8 @@ namespace veltram {
 
 // The mod's settings file in memory: the only store of option values while the editor runs.
 class SettingsDocument {
+    Q_DECLARE_TR_FUNCTIONS(veltram::SettingsDocument)
+
 public:
     // Parses GameDir + SettingsPath. The error text is SettingsPath on any failure, else empty.
     [[nodiscard]] QString OpenSettingsDocument(const GamePaths& paths);

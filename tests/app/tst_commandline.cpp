@@ -45,6 +45,18 @@ private slots:
         QTest::newRow("a folder without the option")
             << QStringList{"GAME"} << 2 << ""
             << "veltram-settings: Unexpected argument 'GAME'.\n\n" + Usage << false;
+        QTest::newRow("unknown language")
+            << QStringList{"--language", "xx", "--game-dir", "GAME"} << 2 << ""
+            << "veltram-settings: Unknown language 'xx'.\n\n" + Usage << false;
+        QTest::newRow("a language's region is no code")
+            << QStringList{"--language=de_DE"} << 2 << ""
+            << "veltram-settings: Unknown language 'de_DE'.\n\n" + Usage << false;
+        QTest::newRow("--language without its code")
+            << QStringList{"--language"} << 2 << ""
+            << "veltram-settings: Missing value after '--language'.\n\n" + Usage << false;
+        QTest::newRow("--language de")
+            << QStringList{"--language", "de", "--game-dir", "GAME"} << 0 << ""
+            << "" << true;
         QTest::newRow("no arguments") << QStringList{} << 0 << ""
                                       << "" << true;
         QTest::newRow("--game-dir") << QStringList{"--game-dir", "GAME"} << 0 << ""
@@ -97,14 +109,18 @@ private slots:
         QVERIFY2(err.isEmpty() ? stdErr.isEmpty() : stdErr.startsWith(err), qPrintable(stdErr));
     }
 
-    // The help names every option a player can give.
+    // The help names every option a player can give, and every language code.
     void helpListsTheOptions() {
         QProcess program;
         program.start(QStringLiteral(VELTRAM_EXE), {QStringLiteral("--help")});
         QVERIFY(program.waitForFinished(60000));
         const QString help = QString::fromLocal8Bit(program.readAllStandardOutput());
-        for (const char* option : {"-h, --help", "-v, --version", "--game-dir <DIR>"})
+        for (const char* option :
+             {"-h, --help", "-v, --version", "--game-dir <DIR>", "--language <CODE>"})
             QVERIFY2(help.contains(QLatin1String(option)), option);
+        // The language codes, however the help wraps its lines.
+        QVERIFY2(help.simplified().contains(QLatin1String("en, de, fr, pl, cs, es, ru, uk or tr")),
+                 qPrintable(help));
         QVERIFY(!help.contains(QLatin1String("platform")));
     }
 };

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The real program in the system's language, on Xvfb with xdotool. LANG alone chooses German:
+# Qt reads it without a locale that the C library has generated.
+#  1. with no game found, the folder dialog and the error box carry German titles;
+#  2. the same clicks in English and in German (the About window, a switch, a choice, "Save and
+#     Close") write byte-identical settings files, which differ from the one they started with.
+set -euo pipefail
+exe="$1"
+demo="$2"
+
+if [ -z "${INSIDE_XVFB:-}" ]; then
+    INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$0" "$@"
+fi
+
+work="$(mktemp -d)"
+trap 'stop_editor; rm -rf "$work"' EXIT
+unset QT_QPA_PLATFORM LANGUAGE LC_ALL LC_MESSAGES
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+mkdir "$work/empty" "$work/nohome"
+
+wait_seconds=30
+source "$(dirname "$0")/common.sh"
+
+# --- 1. German titles ------------------------------------------------------------------------
+(cd "$work/empty" && HOME="$work/nohome" LANG=de_DE.UTF-8 exec "$exe" 2>>"$work/editor.log") &
+editor=$!
+# "Wähle deinen World-of-Tanks-Ordner!"; xdotool's patterns are safest in ASCII.
+dialog_id="$(window_named '^W.+hle deinen World-of-Tanks-Ordner!$')" ||
+    fail "no folder dialog with a German title"
+focus "$dialog_id"
+xdo key Escape
+box_id="$(window_named '^Fehler$')" || fail "no error box with a German title"
+sleep 0.5
+focus "$box_id"
+xdo key Return
+expect_exit 1 "after the German error box"
+echo "ok: German titles of the folder dialog and the error box"
+
+# --- 2. the same clicks, the same file --------------------------------------------------------
+# Runs the clicks in a fresh copy of the sample installation with the given LANG; prints the
+# saved file's path.
+edit_in() {
+    local lang="$1" game="$work/game-$1" main_id about_id geometry X Y WIDTH HEIGHT SCREEN WINDOW
+    cp -r "$demo" "$game"
+    local settings="$game/res_mods/1.13.0.1/scripts/client/gui/mods/VELTRAM/VELTRAM.xml"
+    touch -d '2001-01-01 00:00' "$settings"
+    (cd "$game" && LANG="$lang" exec "$exe" 2>>"$work/editor.log") &
+    editor=$!
+    main_id="$(window_named '^Veltram Settings v6\.27$')" || fail "no main window in $lang"
+    # The window takes no input until start-up has finished: the help button answers then,
+    # with "About" or "Über".
+    about_id=""
+    for _ in $(seq 1 60); do
+        eval "$(xdo getwindowgeometry --shell "$main_id")"
+        xdo mousemove 0 0 mousemove --sync $((X + 393 + 20)) $((Y + 140 + 20)) click 1 || true
+        about_id="$(wait_seconds=1 window_named '^(About|.+ber)$')" && break
+    done
+    [ -n "$about_id" ] || fail "the About window never opened in $lang"
+    [ "$lang" = C.UTF-8 ] || [ "$(xdo getwindowname "$about_id")" = "Über" ] ||
+        fail "the About window is not German"
+    xdo windowunmap --sync "$about_id"
+    # "Ribbon Panel Sound", then the second item of the battle timer's choice.
+    xdo mousemove --sync $((X + 428 + 8)) $((Y + 815 + 9)) click 1
+    sleep 0.3
+    xdo mousemove --sync $((X + 625 + 100)) $((Y + 700 + 31)) click 1
+    sleep 0.5
+    xdo key Down Return
+    sleep 0.3
+    click_save_and_close
+    expect_exit 0 "after Save and Close in $lang"
+    expect_saved "$settings"
+    echo "$settings"
+}
+english="$(edit_in C.UTF-8)"
+german="$(edit_in de_DE.UTF-8)"
+original="$demo/res_mods/1.13.0.1/scripts/client/gui/mods/VELTRAM/VELTRAM.xml"
+cmp -s "$english" "$original" && fail "the clicks changed nothing"
+grep -q '<RIBBON_PANEL_SOUND>False</RIBBON_PANEL_SOUND>' "$english" ||
+    fail "the click on the ribbon panel's switch was not saved"
+grep -q '<t5mins>battle_timer_en_5mins</t5mins>' "$english" ||
+    fail "the battle timer's choice was not saved"
+diff -u "$english" "$german" >&2 || fail "German saved another file than English"
+echo "ok: the same clicks in English and German save byte-identical files"
