@@ -2,6 +2,7 @@
 
 #include "addons/logofile.h"
 #include "ui_tabout.h"
+#include "windows/look.h"
 
 namespace {
 
@@ -15,6 +16,8 @@ QStringList memoLines(const QPlainTextEdit* memo) {
 Tabout::Tabout(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // Like the main window it opens from, and with the logos drawn for a light form.
+    setPalette(veltram::DesignPalette());
 }
 
 Tabout::~Tabout() = default;
@@ -23,6 +26,7 @@ Ui::Tabout* Tabout::form() {
     if (!ui_) {
         ui_ = std::make_unique<Ui::Tabout>();
         ui_->setupUi(this);
+        veltram::keepDesignPalette(this);
         setFixedSize(size());
         if (baseByForm_) {
             Tinfo& base = recordOf(veltram::Pack::Base);

@@ -4,6 +4,7 @@
 #include "editor/bindings.h"
 #include "editor/colours.h"
 #include "windows/links.h"
+#include "windows/look.h"
 #include "windows/tfwarning.h"
 
 #include <QCloseEvent>
@@ -87,6 +88,8 @@ private:
 
 Tmain::Tmain(veltram::Session& session, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::Tmain>()), session_(session) {
+    // Before the form: its controls take the design's light palette from the window.
+    setPalette(veltram::DesignPalette());
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowMinimizeButtonHint);
