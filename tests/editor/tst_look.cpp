@@ -171,11 +171,11 @@ void TestLook::fit() {
         restyleFonts(shown, family, scale);
     const QStringList problems = fitProblems(shown);
     QCoreApplication::removeTranslator(&translator);
-    // The forms still place their controls at fixed places; only these fit so far.
+    // The smaller windows still place their controls at fixed places.
     const QString tag = QString::fromLatin1(QTest::currentDataTag());
-    if (tag != QLatin1String("copy in the design's font") &&
+    if (window != QLatin1String("main") && tag != QLatin1String("copy in the design's font") &&
         tag != QLatin1String("warning in the design's font"))
-        QEXPECT_FAIL("", "fixed places: the forms are not laid out yet", Continue);
+        QEXPECT_FAIL("", "fixed places: the form is not laid out yet", Continue);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 

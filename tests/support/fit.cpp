@@ -26,8 +26,9 @@ QSize textSize(const QFontMetrics& metrics, QString text) {
     text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
     int width = 0;
     const QStringList lines = text.split(QLatin1Char('\n'));
+    // Spaces at a line's ends are not seen when cut.
     for (const QString& line : lines)
-        width = std::max(width, metrics.horizontalAdvance(line));
+        width = std::max(width, metrics.horizontalAdvance(line.trimmed()));
     return {width, static_cast<int>(lines.size()) * metrics.height()};
 }
 
