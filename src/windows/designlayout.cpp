@@ -122,11 +122,11 @@ void forget(QLayout* layout) {
     }
 }
 
-// Holds a box's rows and lets them reach past its client area, over its frame, by as much as
-// the design lets them: the box stays as designed, and grows only as its rows grow.
+// Holds a box's rows and lets them reach past its client area, over its caption or frame, by as
+// much as the design lets them: the box stays as designed, and grows only as its rows grow.
 class Overhang : public QLayout {
 public:
-    Overhang(QLayout* rows, QSize overhang) : rows_(rows), overhang_(overhang) {
+    Overhang(QLayout* rows, QMargins reach) : rows_(rows), reach_(reach) {
         setContentsMargins(0, 0, 0, 0);
         addChildLayout(rows);
     }
@@ -148,20 +148,20 @@ public:
     Qt::Orientations expandingDirections() const override { return rows_->expandingDirections(); }
     void setGeometry(const QRect& rect) override {
         QLayout::setGeometry(rect);
-        rows_->setGeometry(QRect(rect.topLeft(), rect.size() + overhang_));
+        rows_->setGeometry(rect.marginsAdded(reach_));
     }
 
 private:
-    QSize within(QSize size) const { return (size - overhang_).expandedTo(QSize(0, 0)); }
+    QSize within(QSize size) const { return size.shrunkBy(reach_).expandedTo(QSize(0, 0)); }
 
     QLayout* rows_;
-    QSize overhang_;
+    QMargins reach_;
 };
 
 // Keeps a form's controls as large as their texts need, as long as the form lives.
 class DesignLayout : public QObject {
 public:
-    DesignLayout(QWidget* form, const Place::Rows& rows);
+    DesignLayout(QWidget* form, const Place::Rows& rows, Within within);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -182,12 +182,18 @@ private:
     void fitLater();
 
     QWidget* form_;
+    Within within_;
     // Inner ones first, so that a box is measured after what it holds.
     std::vector<Control> controls_;
     bool pending_ = false;
 };
 
-DesignLayout::DesignLayout(QWidget* form, const Place::Rows& rows) : QObject(form), form_(form) {
+DesignLayout::DesignLayout(QWidget* form, const Place::Rows& rows, Within within)
+    : QObject(form), form_(form), within_(within) {
+    // Style sheets give their fonts, and so the boxes' captions their height, when polished.
+    form->ensurePolished();
+    for (QWidget* widget : form->findChildren<QWidget*>())
+        widget->ensurePolished();
     contain(form, rows, form->size(), true);
     form->layout()->setSizeConstraint(QLayout::SetFixedSize);
     fit();
@@ -290,14 +296,19 @@ void DesignLayout::contain(QWidget* widget, const Place::Rows& rows, QSize desig
     const int columnCount = layout->columnCount();
     layout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Expanding), rowCount,
                     columnCount);
-    const QSize room(client.width() - used.right() - 1, client.height() - used.bottom() - 1);
-    layout->setContentsMargins(used.left(), used.top(), std::max(0, room.width()),
-                               std::max(0, room.height()));
-    const QSize overhang(std::max(0, -room.width()), std::max(0, -room.height()));
-    if (overhang.isNull())
+    if (within_ == Within::Box)
+        used.translate(-frame.left(), -frame.top());
+    // What the design leaves on each side; where a control reaches over the frame or caption,
+    // the rows reach as far.
+    const QMargins room(used.left(), used.top(), client.width() - used.right() - 1,
+                        client.height() - used.bottom() - 1);
+    const QMargins reach(std::max(0, -room.left()), std::max(0, -room.top()),
+                         std::max(0, -room.right()), std::max(0, -room.bottom()));
+    layout->setContentsMargins(room + reach);
+    if (reach.isNull())
         widget->setLayout(layout);
     else
-        widget->setLayout(new Overhang(layout, overhang));
+        widget->setLayout(new Overhang(layout, reach));
 }
 
 void DesignLayout::fit() {
@@ -371,8 +382,8 @@ bool DesignLayout::eventFilter(QObject*, QEvent* event) {
 
 } // namespace
 
-void layOutAsDesigned(QWidget* form, const Place::Rows& rows) {
-    new DesignLayout(form, rows);
+void layOutAsDesigned(QWidget* form, const Place::Rows& rows, Within within) {
+    new DesignLayout(form, rows, within);
 }
 
 } // namespace veltram

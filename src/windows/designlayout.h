@@ -26,12 +26,16 @@ struct Place {
     bool fill = false;
 };
 
+// Where a form's group boxes place their controls: below the caption and inside the frame, or
+// from the box's own corner.
+enum class Within { ClientArea, Box };
+
 // Lays a form's controls out in rows and columns whose gaps and indents are those of the places
 // the form gives them, so that at the design's font every control stays where it was designed.
 // A control is as large as designed, or as its text needs in its own font: a caption is never
-// cut, and the rows and columns after it move on, the form growing with them. A control inside
-// a group box is placed relative to the box's client area, as the forms give it. Sizes are
-// measured again whenever a font or a text changes. The form keeps the size its layout gives.
-void layOutAsDesigned(QWidget* form, const Place::Rows& rows);
+// cut, and the rows and columns after it move on, the form growing with them. The controls in a
+// group box move with its caption as it grows. Sizes are measured again whenever a font or a
+// text changes. The form keeps the size its layout gives.
+void layOutAsDesigned(QWidget* form, const Place::Rows& rows, Within within = Within::ClientArea);
 
 } // namespace veltram

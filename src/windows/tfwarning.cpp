@@ -1,6 +1,7 @@
 #include "windows/tfwarning.h"
 
 #include "ui_tfwarning.h"
+#include "windows/designlayout.h"
 #include "windows/look.h"
 
 #include <QPushButton>
@@ -55,11 +56,19 @@ TFwarning::~TFwarning() = default;
 
 void TFwarning::showForCustomIcon() {
     Ui::TFwarning* ui = form();
-    ui->lbl_info1->hide();
-    ui->lbl_info2->show();
-    ui->lbl_info2->move(ui->lbl_info2->x(), 65);
-    resize(width(), 200);
-    ui->Button1->move(ui->Button1->x(), 168);
+    if (!layout()) {
+        // The four lines about the icon in place of the one about the sounds.
+        ui->lbl_info1->hide();
+        ui->lbl_info2->show();
+        ui->lbl_info2->move(ui->lbl_info2->x(), 65);
+        resize(width(), 200);
+        ui->Button1->move(ui->Button1->x(), 168);
+        using veltram::Place;
+        veltram::layOutAsDesigned(this,
+                                  {{Place(Place::Rows{{ui->Image1, ui->lbl_info, ui->Image2}})},
+                                   {ui->lbl_info2},
+                                   {ui->Button1}});
+    }
     if (isMinimized())
         showNormal();
     show();

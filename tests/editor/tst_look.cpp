@@ -171,11 +171,9 @@ void TestLook::fit() {
         restyleFonts(shown, family, scale);
     const QStringList problems = fitProblems(shown);
     QCoreApplication::removeTranslator(&translator);
-    // The smaller windows still place their controls at fixed places.
-    const QString tag = QString::fromLatin1(QTest::currentDataTag());
-    if (window != QLatin1String("main") && tag != QLatin1String("copy in the design's font") &&
-        tag != QLatin1String("warning in the design's font"))
-        QEXPECT_FAIL("", "fixed places: the form is not laid out yet", Continue);
+    // Qt's own message box wraps only at spaces, so a long path in its text is cut.
+    if (window == QLatin1String("message"))
+        QEXPECT_FAIL("", "a message box's long path is not wrapped yet", Continue);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
