@@ -2,6 +2,8 @@
 
 #include "addons/logofile.h"
 #include "ui_tabout.h"
+#include "windows/designlayout.h"
+#include "windows/look.h"
 
 namespace {
 
@@ -15,6 +17,8 @@ QStringList memoLines(const QPlainTextEdit* memo) {
 Tabout::Tabout(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // Like the main window it opens from, and with the logos drawn for a light form.
+    setPalette(veltram::DesignPalette());
 }
 
 Tabout::~Tabout() = default;
@@ -23,7 +27,20 @@ Ui::Tabout* Tabout::form() {
     if (!ui_) {
         ui_ = std::make_unique<Ui::Tabout>();
         ui_->setupUi(this);
-        setFixedSize(size());
+        veltram::keepDesignPalette(this);
+        Ui::Tabout& f = *ui_;
+        using veltram::Place;
+        veltram::layOutAsDesigned(this,
+                                  {{Place(f.about_logo_box, {{f.about_logo}})},
+                                   {Place(f.Version_box, {{f.lbl_authors, f.info_authors},
+                                                          {f.lbl_modname, f.info_modname},
+                                                          {f.lbl_modver, f.info_modver},
+                                                          {f.lbl_wotver, f.info_wotver},
+                                                          {f.lbl_clientver, f.info_clientver},
+                                                          {f.lbl_lastchange, f.info_lastchange}})},
+                                   {Place(f.gb_information, {{f.info_information}})},
+                                   {Place(f.gb_changelog, {{f.info_changelog}})}},
+                                  veltram::Within::Box);
         if (baseByForm_) {
             Tinfo& base = recordOf(veltram::Pack::Base);
             const QString infoFileName = base.infoFileName;

@@ -1,15 +1,22 @@
 #include "copy/tfcopy.h"
 
 #include "ui_tfcopy.h"
+#include "windows/designlayout.h"
+#include "windows/look.h"
 
 using namespace std::chrono_literals;
 
 TFcopy::TFcopy(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TFcopy>()) {
+    // The notice is black by the form's own style sheet: it needs the light form.
+    setPalette(veltram::DesignPalette());
     ui->setupUi(this);
+    veltram::keepDesignPalette(this);
     // No close box: the copy must not be cut short from its own window.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
-    setFixedSize(size());
+    veltram::layOutAsDesigned(this, {{ui->lbl_info},
+                                     {veltram::Place::filling(ui->pb_copy)},
+                                     {veltram::Place::filling(ui->lbl_copy)}});
     syncTimer.setObjectName(QStringLiteral("syncTimer"));
     syncTimer.setInterval(50);
     connect(&syncTimer, &QTimer::timeout, this, &TFcopy::syncTimerTimer);

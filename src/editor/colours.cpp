@@ -1,6 +1,7 @@
 #include "editor/colours.h"
 
-#include <QApplication>
+#include "windows/look.h"
+
 #include <QComboBox>
 #include <QPainter>
 #include <QStyleFactory>
@@ -9,7 +10,7 @@
 namespace veltram {
 
 QColor FormColour() {
-    return QApplication::palette().color(QPalette::Active, QPalette::Window);
+    return DesignPalette().color(QPalette::Active, QPalette::Window);
 }
 
 void setComboColours(QComboBox* combo, const QColor& background,

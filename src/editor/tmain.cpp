@@ -3,7 +3,9 @@
 #include "addons/logofile.h"
 #include "editor/bindings.h"
 #include "editor/colours.h"
+#include "windows/designlayout.h"
 #include "windows/links.h"
+#include "windows/look.h"
 #include "windows/tfwarning.h"
 
 #include <QCloseEvent>
@@ -85,10 +87,11 @@ private:
 
 Tmain::Tmain(veltram::Session& session, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::Tmain>()), session_(session) {
+    // Before the form: its controls take the design's light palette from the window.
+    setPalette(veltram::DesignPalette());
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowMinimizeButtonHint);
-    setFixedSize(size());
     const ComboChangeHold hold(findChildren<QComboBox*>());
     applyFonts();
     placeControls();
@@ -184,21 +187,57 @@ void Tmain::applyFonts() {
 }
 
 void Tmain::placeControls() {
-    // The form places a control inside a group box relative to the box's client area, below
-    // its caption and inside its frame, which depends on the style and the caption's font.
-    for (QGroupBox* box : findChildren<QGroupBox*>()) {
-        if (box->layout())
-            continue;
-        const QPoint offset = box->contentsRect().topLeft();
-        for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            child->move(child->pos() + offset);
-    }
-    // Check boxes grow to their caption, so that no caption is cut off.
-    for (QCheckBox* box : findChildren<QCheckBox*>()) {
-        if (box->parentWidget()->layout())
-            continue;
-        box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
-    }
+    using veltram::Place;
+    using Rows = Place::Rows;
+    Ui::Tmain& f = *ui;
+    const auto choice = [](QGroupBox* box, QWidget* control) { return Place(box, {{control}}); };
+    const auto music = [](QGroupBox* box, QCheckBox* on, QComboBox* list) {
+        return Place(box, {{on}, {list}});
+    };
+    const Rows left{
+        {music(f.MusicBox, f.cg_hangar_music_enabled, f.dd_hangarMusic)},
+        {music(f.CombatRecordBox, f.cg_hangar_battleresult_enabled, f.dd_combat_report_music)},
+        {music(f.AmbienteBox, f.cg_hangar_ambient_enabled, f.dd_hangarAmbient)},
+        {Place(f.tankcamo_box, {{f.dd_tankcamo}, {f.cg_tankcamooverride}})},
+        {Place(Rows{{f.cg_BattleCamoRemover, f.cg_BattlePaintRemover},
+                    {f.cg_ClanLogoRemover, f.cg_DecalRemover},
+                    {f.cg_gui_button, f.cg_CustomizationHangar},
+                    {f.cg_red_button}})},
+        {Place(Rows{{f.Custom_button, f.VELTRAM_button, f.PayPal_button}})},
+        {Place(f.DangerBox, {{f.cg_expertaudio, f.cg_debugmode}})},
+    };
+    const Rows right{
+        {music(f.combat_music_box, f.cg_combat_music_enabled, f.dd_combat_music)},
+        {music(f.preload_music_box, f.cg_combat_loading_enabled, f.dd_preload_Music)},
+        {f.cg_combat_ambient_enabled},
+        {f.cg_lower_sound_in_snipermode_enabled},
+        {Place(Rows{
+            {choice(f.gun_reload_box, f.dd_gun_reloaded),
+             choice(f.enemy_sighted_box, f.dd_enemy_sighted_for_team)},
+            {f.cg_Basecapture_Mod, Place(Rows{{f.cg_CustomSixthSense, f.cg_CustomIcon}})},
+            {choice(f.AllyBaseCaptureSirenBox, f.dd_ally_base_capture_siren),
+             choice(f.sixth_sense_box, f.dd_sixthsense)},
+            {choice(f.EnemyBaseCaptureSirenBox, f.dd_enemy_base_capture_siren),
+             choice(f.sixth_sense_duration, f.dd_sixthsense_duration)},
+            {choice(f.IBC_VoiceBox, f.dd_ibc_voice), choice(f.battletimer_box, f.dd_battletimer)},
+            {choice(f.IBC_FxBox, f.dd_ibc_fx), choice(f.FireAlertBox, f.dd_fire_alert)},
+            {f.cg_ribbon_sound, f.cg_critical_hit_bell},
+            {f.cg_ally_killed, f.cg_critical_ammo_bay},
+            {f.cg_sight_convergence, f.cg_battle_equip},
+        })},
+    };
+    veltram::layOutAsDesigned(
+        this,
+        {
+            {Place::filling(f.logo_background_box)},
+            {Place(Rows{{f.btn_cancel, f.HelpButton, f.btn_save}})},
+            {Place::filling(f.lbl_foundmods, {{f.engine_info_button, f.gun_info_button,
+                                               f.hitsounds_info_button, f.voices_info_button}})},
+            {Place(Rows{{Place(left), Place(right)}})},
+        });
+    // The banner's box lays out nothing: its picture is placed relative to the client area.
+    const QPoint offset = f.logo_background_box->contentsRect().topLeft();
+    f.Logo->move(f.Logo->pos() + offset);
 }
 
 const Tmain::Binding& Tmain::bindingOf(const QObject* control) const {

@@ -1,6 +1,8 @@
 #include "windows/tfwarning.h"
 
 #include "ui_tfwarning.h"
+#include "windows/designlayout.h"
+#include "windows/look.h"
 
 #include <QPushButton>
 
@@ -25,6 +27,8 @@ void paintLabel(QLabel* label, const QColor& text, const QColor& background) {
 
 TFwarning::TFwarning(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Window);
+    // The red and black notices need the light form they were chosen for.
+    setPalette(veltram::DesignPalette());
 }
 
 Ui::TFwarning* TFwarning::form() {
@@ -33,7 +37,8 @@ Ui::TFwarning* TFwarning::form() {
     ui_ = std::make_unique<Ui::TFwarning>();
     ui_->setupUi(this);
     const QColor form = palette().color(QPalette::Window);
-    paintLabel(ui_->lbl_info, Qt::red, form);
+    // A darker red than pure red, which reads at only 3.5:1 on the light form.
+    paintLabel(ui_->lbl_info, QColor(192, 0, 0), form);
     paintLabel(ui_->lbl_info1, Qt::black, form);
     // The system's active-border grey behind the four-line notice.
     paintLabel(ui_->lbl_info2, Qt::black, QColor(180, 180, 180));
@@ -51,11 +56,19 @@ TFwarning::~TFwarning() = default;
 
 void TFwarning::showForCustomIcon() {
     Ui::TFwarning* ui = form();
-    ui->lbl_info1->hide();
-    ui->lbl_info2->show();
-    ui->lbl_info2->move(ui->lbl_info2->x(), 65);
-    resize(width(), 200);
-    ui->Button1->move(ui->Button1->x(), 168);
+    if (!layout()) {
+        // The four lines about the icon in place of the one about the sounds.
+        ui->lbl_info1->hide();
+        ui->lbl_info2->show();
+        ui->lbl_info2->move(ui->lbl_info2->x(), 65);
+        resize(width(), 200);
+        ui->Button1->move(ui->Button1->x(), 168);
+        using veltram::Place;
+        veltram::layOutAsDesigned(this,
+                                  {{Place(Place::Rows{{ui->Image1, ui->lbl_info, ui->Image2}})},
+                                   {ui->lbl_info2},
+                                   {ui->Button1}});
+    }
     if (isMinimized())
         showNormal();
     show();

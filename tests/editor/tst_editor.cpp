@@ -399,7 +399,7 @@ void TestEditor::catalogue_data() {
                            QStringLiteral("VELTRAM Hangar Winter Ambiente"),
                            QStringLiteral("[CUSTOM] Custom Hangar Ambient")},
                QStringLiteral(""), true);
-    addControl("cg_tankcamooverride", "QGroupBox", "tankcamo_box", QRect(0, 24, 312, 40),
+    addControl("cg_tankcamooverride", "QGroupBox", "tankcamo_box", QRect(0, 30, 312, 33),
                QStringList{QStringLiteral(""),
                            QStringLiteral("Override Tank Camouflage from Hangar Settings")},
                QStringLiteral("If checked, Tank Camouflage read setting from Hangar settings."),
@@ -410,7 +410,7 @@ void TestEditor::catalogue_data() {
                            QStringLiteral("Random"), QStringLiteral("None")},
                QStringLiteral(""), true);
     addControl(
-        "cg_expertaudio", "QGroupBox", "DangerBox", QRect(1, 2, 202, 38),
+        "cg_expertaudio", "QGroupBox", "DangerBox", QRect(1, 2, 201, 38),
         QStringList{QStringLiteral("Activate Expert Audio Settings"), QStringLiteral("Enabled")},
         QStringLiteral(
             "If check \"Enabled\" all audio settings (light green) will be ignored. You MUST use "

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QPalette>
+
+class QWidget;
+
+namespace veltram {
+
+// The light palette that the program's own windows keep on every desktop, dark or high-contrast
+// ones too: their fixed colours (the choices' tints, the banner, the warning's red and grey)
+// were chosen for it, and a desktop's light text on them would be unreadable. It is Fusion's
+// own light palette, which a light desktop gives anyway. Qt's message boxes and the folder
+// dialog still follow the desktop.
+const QPalette& DesignPalette();
+
+// Gives window the design's palette, and every control below it that has a style sheet, since
+// those take the application's palette rather than their window's.
+void keepDesignPalette(QWidget* window);
+
+} // namespace veltram

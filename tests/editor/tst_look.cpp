@@ -1,0 +1,314 @@
+#include "addons/addonscan.h"
+#include "addons/tabout.h"
+#include "copy/tfcopy.h"
+#include "editor/colours.h"
+#include "editor/tmain.h"
+#include "support/fit.h"
+#include "support/gamefolder.h"
+#include "windows/look.h"
+#include "windows/tfwarning.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTranslator>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// WCAG 2's relative luminance and contrast ratio.
+double luminance(const QColor& colour) {
+    const auto channel = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A desktop's palette in the roles that windows read.
+QPalette desktopPalette(const QColor& window, const QColor& text, const QColor& base,
+                        const QColor& disabledText, const QColor& highlight) {
+    QPalette palette(text, window, window.lighter(130), window.darker(150), window.darker(120),
+                     text, text, base, window);
+    palette.setColor(QPalette::Highlight, highlight);
+    palette.setColor(QPalette::HighlightedText, base);
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, disabledText);
+    return palette;
+}
+
+QPalette namedPalette(const QString& name) {
+    if (name == QLatin1String("dark")) // as the dark GTK and KDE themes give it
+        return desktopPalette(QColor(0x35, 0x35, 0x35), QColor(0xf0, 0xf0, 0xf0),
+                              QColor(0x2d, 0x2d, 0x2d), QColor(0x91, 0x91, 0x91),
+                              QColor(0x15, 0x53, 0x9e));
+    if (name == QLatin1String("high contrast")) // white on black, as the desktops' themes
+        return desktopPalette(Qt::black, Qt::white, Qt::black, QColor(0x3f, 0xf2, 0x3f),
+                              QColor(0x1a, 0xeb, 0xff));
+    return QApplication::style()->standardPalette();
+}
+
+// Every window of the program as the player sees it, shown and filled.
+struct Windows {
+    GameFolder game;
+    veltram::Session session;
+    std::unique_ptr<Tmain> main;
+    std::unique_ptr<Tabout> about;
+    std::unique_ptr<TFcopy> copy;
+    std::unique_ptr<TFwarning> warning;
+    std::unique_ptr<QMessageBox> message;
+
+    QWidget* make(const QString& which) {
+        if (which == QLatin1String("main")) {
+            session.paths = game.paths();
+            if (!session.document.OpenSettingsDocument(session.paths).isEmpty() ||
+                !session.document.BindSettingNodes(session.paths).isEmpty())
+                qFatal("the settings fixture does not load");
+            main = std::make_unique<Tmain>(session);
+            main->SetButtons(veltram::ScanInstallation(session.paths).banks);
+            main->setEnabled(true);
+            return main.get();
+        }
+        if (which == QLatin1String("about")) {
+            about = std::make_unique<Tabout>();
+            about->form();
+            return about.get();
+        }
+        if (which == QLatin1String("copy")) {
+            copy = std::make_unique<TFcopy>();
+            return copy.get();
+        }
+        if (which == QLatin1String("warning")) {
+            warning = std::make_unique<TFwarning>();
+            warning->showForCustomIcon();
+            return warning.get();
+        }
+        // The save error, with a system error text of typical length.
+        message = std::make_unique<QMessageBox>(
+            QMessageBox::Critical, QStringLiteral("Veltram"),
+            QStringLiteral("Could not save the settings file /home/player/Games/World of "
+                           "Tanks/res_mods/1.13.0.1/scripts/client/gui/mods/VELTRAM/VELTRAM.xml: "
+                           "No space left on device"));
+        return message.get();
+    }
+};
+
+// Lengthens every text by about 40 %, as the longer languages do.
+class LongerTexts : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override {
+        const QString text = QString::fromUtf8(source);
+        if (text.trimmed().isEmpty())
+            return text;
+        QString longer = text;
+        for (qsizetype i = 0; i < (text.size() * 2 + 4) / 5; ++i)
+            longer += QLatin1Char(i % 6 == 0 ? ' ' : 'x');
+        return longer;
+    }
+};
+
+const QStringList WindowNames{"main", "about", "copy", "warning", "message"};
+
+} // namespace
+
+class TestLook : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fit_data();
+    void fit();
+    void fitChecksFire();
+    void designPaletteIsTheLightDesktops();
+    void contrast_data();
+    void contrast();
+};
+
+void TestLook::fit_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<bool>("longer");
+    for (const QString& window : WindowNames) {
+        const QByteArray tag = window.toUtf8();
+        QTest::newRow(tag + " in the design's font") << window << QString() << 1.0 << false;
+        QTest::newRow(tag + " in DejaVu Sans") << window << "DejaVu Sans" << 1.0 << false;
+        QTest::newRow(tag + " at 125 %") << window << QString() << 1.25 << false;
+        QTest::newRow(tag + " with texts 40 % longer") << window << QString() << 1.0 << true;
+    }
+}
+
+// No caption is cut off, no control covers another, nothing leaves its window.
+void TestLook::fit() {
+    QFETCH(QString, window);
+    QFETCH(QString, family);
+    QFETCH(double, scale);
+    QFETCH(bool, longer);
+    LongerTexts translator;
+    if (longer)
+        QCoreApplication::installTranslator(&translator);
+    Windows windows;
+    QWidget* shown = windows.make(window);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    if (!family.isEmpty() || scale != 1.0)
+        restyleFonts(shown, family, scale);
+    const QStringList problems = fitProblems(shown);
+    QCoreApplication::removeTranslator(&translator);
+    // Qt's own message box wraps only at spaces, so a long path in its text is cut.
+    if (window == QLatin1String("message"))
+        QEXPECT_FAIL("", "a message box's long path is not wrapped yet", Continue);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+// The check sees a cut caption, an overlap and a control outside its window.
+void TestLook::fitChecksFire() {
+    QWidget window;
+    window.resize(200, 100);
+    auto* cut = new QCheckBox(QStringLiteral("A caption much longer than its box"), &window);
+    cut->setObjectName(QStringLiteral("cut"));
+    cut->setGeometry(0, 0, 60, 20);
+    auto* under = new QLabel(QStringLiteral("x"), &window);
+    under->setObjectName(QStringLiteral("under"));
+    under->setGeometry(50, 10, 20, 20);
+    auto* outside = new QGroupBox(QStringLiteral("Out"), &window);
+    outside->setObjectName(QStringLiteral("outside"));
+    outside->setGeometry(150, 50, 100, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString problems = fitProblems(&window).join(QLatin1Char('\n'));
+    QVERIFY2(problems.contains(QLatin1String("cut: \"A caption")), qPrintable(problems));
+    QVERIFY2(problems.contains(QLatin1String("cut overlaps under")) ||
+                 problems.contains(QLatin1String("under overlaps cut")),
+             qPrintable(problems));
+    QVERIFY2(problems.contains(QLatin1String("outside: at 150,50 100x40 leaves")),
+             qPrintable(problems));
+    QCOMPARE(problems.count(QLatin1Char('\n')), 2);
+}
+
+// On a light desktop the windows look exactly as they always did.
+void TestLook::designPaletteIsTheLightDesktops() {
+    const QPalette light = QApplication::style()->standardPalette();
+    const QPalette& design = veltram::DesignPalette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            QVERIFY2(design.color(g, r) == light.color(g, r),
+                     qPrintable(QStringLiteral("group %1 role %2: %3, not %4")
+                                    .arg(group)
+                                    .arg(role)
+                                    .arg(design.color(g, r).name(QColor::HexArgb),
+                                         light.color(g, r).name(QColor::HexArgb))));
+        }
+    }
+}
+
+void TestLook::contrast_data() {
+    QTest::addColumn<QString>("palette");
+    QTest::newRow("light") << "light";
+    QTest::newRow("dark") << "dark";
+    QTest::newRow("high contrast") << "high contrast";
+}
+
+// Every text of every window against the colour it is painted on, in the colours the style
+// paints with, under the desktop's palette.
+void TestLook::contrast() {
+    QFETCH(QString, palette);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(namedPalette(palette));
+    struct Pair {
+        QString control;
+        QColor text;
+        QColor background;
+        bool enabled;
+    };
+    QList<Pair> pairs;
+    int tinted = 0;
+    for (const QString& which : WindowNames) {
+        Windows windows;
+        QWidget* window = windows.make(which);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QList<QWidget*> widgets = window->findChildren<QWidget*>();
+        for (QWidget* widget : widgets) {
+            if (!widget->isVisibleTo(window) || widget->window() != window)
+                continue;
+            const QPalette& p = widget->palette();
+            const QPalette::ColorGroup group =
+                widget->isEnabled() ? QPalette::Active : QPalette::Disabled;
+            // What is behind a caption painted on its parent: the nearest filled ancestor.
+            const auto behind = [&] {
+                for (QWidget* w = widget; w; w = w->parentWidget()) {
+                    if (w->autoFillBackground() || w->isWindow())
+                        return w->palette().color(group, w->backgroundRole());
+                }
+                return p.color(group, QPalette::Window);
+            };
+            const QString name = which + QLatin1Char('/') + widget->objectName();
+            const bool enabled = widget->isEnabled();
+            if (qobject_cast<QComboBox*>(widget)) {
+                pairs << Pair{name, p.color(group, QPalette::ButtonText),
+                              p.color(group, QPalette::Button), enabled};
+                tinted += p.color(QPalette::Button) == veltram::BattleColour ||
+                          p.color(QPalette::Button) == veltram::HangarColour;
+                // The open list.
+                pairs << Pair{name + QLatin1String(" list"), p.color(group, QPalette::Text),
+                              p.color(group, QPalette::Base), enabled};
+            } else if (qobject_cast<QPushButton*>(widget)) {
+                if (!qobject_cast<QPushButton*>(widget)->text().isEmpty())
+                    pairs << Pair{name, p.color(group, QPalette::ButtonText),
+                                  p.color(group, QPalette::Button), enabled};
+            } else if (qobject_cast<QPlainTextEdit*>(widget)) {
+                pairs << Pair{name, p.color(group, QPalette::Text), p.color(group, QPalette::Base),
+                              enabled};
+            } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+                if (label->text().isEmpty())
+                    continue;
+                // A style sheet's colour, where there is one, is what the label paints with.
+                QColor text = p.color(group, label->foregroundRole());
+                const QString sheet = label->styleSheet();
+                if (sheet.contains(QLatin1String("color: black")))
+                    text = Qt::black;
+                pairs << Pair{name, text, behind(), enabled};
+            } else if (qobject_cast<QCheckBox*>(widget) ||
+                       (qobject_cast<QGroupBox*>(widget) &&
+                        !qobject_cast<QGroupBox*>(widget)->title().isEmpty())) {
+                pairs << Pair{name, p.color(group, QPalette::WindowText), behind(), enabled};
+            }
+        }
+        if (which == QLatin1String("main"))
+            QVERIFY(tinted >= 10);
+    }
+    QApplication::setPalette(before);
+
+    QStringList faults;
+    for (const Pair& pair : pairs) {
+        const double ratio = contrastRatio(pair.text, pair.background);
+        // A switched-off control may be paler, but must still show its text.
+        if (ratio < (pair.enabled ? 4.5 : 1.4))
+            faults << QStringLiteral("%1: %2 on %3 is %4:1")
+                          .arg(pair.control, pair.text.name(), pair.background.name())
+                          .arg(ratio, 0, 'f', 2);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestLook)
+#include "tst_look.moc"

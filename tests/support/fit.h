@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QFont>
+#include <QStringList>
+
+class QWidget;
+
+// What does not fit in a top-level window: for every visible control that shows a text, that
+// text measured in the control's own font must fit the room the style gives it; no control may
+// overlap a visible sibling; every control must lie inside the window. A choice box's text is
+// the player's data, not a caption: its box is checked for overlap and place only. One line per
+// problem, naming the control; empty when everything fits.
+QStringList fitProblems(QWidget* window);
+
+// Gives every widget below and including window a font of family (unless empty) at scale times
+// its size, then lets the layouts settle, as another font or a longer translation would.
+void restyleFonts(QWidget* window, const QString& family, double scale);
