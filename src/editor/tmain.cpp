@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QProxyStyle>
@@ -639,10 +640,11 @@ namespace {
 // Asked when another program changed the settings file after the window loaded it. True for
 // "Overwrite"; "Cancel", the default and Escape's answer, writes nothing.
 bool confirmOverwrite(QWidget* parent, const QString& path) {
+    // The whole path on a line of its own: it is long, and the player may look for it.
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Veltram"),
-                    Tmain::tr("Another program changed %1 after this window opened.\n\n"
-                              "Overwrite it with the settings shown here?")
-                        .arg(QDir::toNativeSeparators(path)),
+                    Tmain::tr("Another program changed this file after this window opened:\n\n"
+                              "%1\n\nOverwrite it with the settings shown here?")
+                        .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
                     QMessageBox::NoButton, parent);
     const QPushButton* overwrite = box.addButton(Tmain::tr("Overwrite"), QMessageBox::AcceptRole);
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
