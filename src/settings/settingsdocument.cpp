@@ -182,12 +182,15 @@ QString refusalReason(const QString& path, const QString& systemReason) {
                    "Cannot save %1: the file is in use by another program. Close that program "
                    "and save again.")
             .arg(QDir::toNativeSeparators(path));
-#endif
+#else
+    // Windows ignores a folder's read-only mark, which many folders carry, and keeps the
+    // folder's rights in access lists that the question below does not read.
     const QFileInfo folder(QFileInfo(path).path());
     if (folder.isDir() && !folder.isWritable())
         return QCoreApplication::translate("veltram::SettingsDocument",
                                            "Cannot save %1: the folder %2 is read-only.")
             .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(folder.filePath()));
+#endif
     return QStringLiteral("Cannot save %1: %2").arg(QDir::toNativeSeparators(path), systemReason);
 }
 
