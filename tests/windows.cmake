@@ -9,13 +9,20 @@ add_test(NAME windows_zip
             -P ${CMAKE_CURRENT_SOURCE_DIR}/e2e/windows_zip.cmake)
 set_tests_properties(windows_zip PROPERTIES FIXTURES_SETUP windows_zip)
 
+# Takes the settings file from the program as another program may: held open with no sharing,
+# or marked read-only. Plain Win32, linked statically, so that it runs without the ZIP's DLLs.
+add_executable(veltram-hold-file e2e/holdfile.cpp)
+target_link_options(veltram-hold-file PRIVATE -municode -static)
+
 if(VELTRAM_WINE)
     find_program(XDOTOOL xdotool REQUIRED)
+    find_program(INOTIFYWAIT inotifywait REQUIRED)
     # The program as the ZIP holds it, so that its DLLs and plugins are found as on a player's
     # machine.
     add_test(NAME e2e_real_window_wine
         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/real_window_wine.sh
-                ${CMAKE_BINARY_DIR}/wine-run ${_zip_scratch}/unpacked/veltram-settings.exe ${CMAKE_SOURCE_DIR}/demo/game)
+                ${CMAKE_BINARY_DIR}/wine-run ${_zip_scratch}/unpacked/veltram-settings.exe ${CMAKE_SOURCE_DIR}/demo/game
+                $<TARGET_FILE:veltram-hold-file>)
     set_tests_properties(e2e_real_window_wine PROPERTIES FIXTURES_REQUIRED windows_zip)
     # Both write the shell's MuiCache key of the one Wine prefix.
     set_tests_properties(tst_windowsregistry e2e_real_window_wine

@@ -1,10 +1,13 @@
 #include "addons/infofile.h"
 
-#include <QFile>
+#include "core/regularfile.h"
 
 namespace veltram {
 
 namespace {
+
+// A pack's information is a page of text; far more is no file of a pack's.
+constexpr qint64 MaxInfoFile = 4 * 1024 * 1024;
 
 enum class Section { None, Authors, ModVersion, Date, WotVersion, ModName, Information, Changelog };
 
@@ -100,14 +103,12 @@ InfoText ReadInfoText(const QByteArray& bytes, InfoText record) {
 }
 
 bool ReadAddonInfoFile(const QString& path, InfoText& record) {
-    QFile file(path);
-    // A file that exists but cannot be read counts as missing, so start-up always completes.
-    if (!file.open(QIODevice::ReadOnly))
+    // A file that exists but cannot be read, or is no regular file, counts as missing, so
+    // start-up always completes.
+    const std::optional<QByteArray> bytes = readRegularFile(path, MaxInfoFile);
+    if (!bytes)
         return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    record = ReadInfoText(bytes, std::move(record));
+    record = ReadInfoText(*bytes, std::move(record));
     return true;
 }
 

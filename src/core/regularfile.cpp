@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -41,11 +42,17 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes) 
     struct stat status {};
     std::optional<QByteArray> result;
     if (::fstat(fd, &status) == 0 && status.st_size <= maxBytes) {
-        // One byte more than allowed tells a file that grew after the look.
-        QByteArray bytes(maxBytes + 1, Qt::Uninitialized);
+        // Room for the size seen and one byte more, which tells a file that grew after the
+        // look; it grows up to one byte past the bound, never to the bound at once.
+        QByteArray bytes(qsizetype(status.st_size) + 1, Qt::Uninitialized);
         qint64 filled = 0;
         bool failed = false;
-        while (filled < bytes.size()) {
+        for (;;) {
+            if (filled == bytes.size()) {
+                if (filled > maxBytes)
+                    break;
+                bytes.resize(qsizetype(std::min(filled * 2, maxBytes + 1)));
+            }
             const ssize_t got =
                 ::read(fd, bytes.data() + filled, static_cast<std::size_t>(bytes.size() - filled));
             if (got < 0 && errno == EINTR)
@@ -74,9 +81,24 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes) 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.isSequential())
         return std::nullopt;
-    QByteArray bytes = file.read(maxBytes + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > maxBytes)
+    QByteArray bytes(qsizetype(info.size()) + 1, Qt::Uninitialized);
+    qint64 filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (filled > maxBytes)
+                break;
+            bytes.resize(qsizetype(std::min(filled * 2, maxBytes + 1)));
+        }
+        const qint64 got = file.read(bytes.data() + filled, bytes.size() - filled);
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    if (filled > maxBytes)
         return std::nullopt;
+    bytes.truncate(filled);
     return bytes;
 }
 

@@ -9,6 +9,8 @@
 #include "windows/tfwarning.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QProxyStyle>
@@ -676,7 +678,32 @@ void Tmain::closeEvent(QCloseEvent* event) {
     emit closed();
 }
 
+namespace {
+
+// Asked when another program changed the settings file after the window loaded it. True for
+// "Overwrite"; "Cancel", the default and Escape's answer, writes nothing.
+bool confirmOverwrite(QWidget* parent, const QString& path) {
+    // The whole path on a line of its own: it is long, and the player may look for it.
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Veltram"),
+                    Tmain::tr("Another program changed this file after this window opened:\n\n"
+                              "%1\n\nOverwrite it with the settings shown here?")
+                        .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
+                    QMessageBox::NoButton, parent);
+    const QPushButton* overwrite = box.addButton(Tmain::tr("Overwrite"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == overwrite;
+}
+
+} // namespace
+
 void Tmain::btn_applyClick() {
+    // Another program's change is never lost without the player's word.
+    if (session_.document.changedOnDisk(session_.paths) &&
+        !confirmOverwrite(this, session_.paths.GameDir + session_.paths.SettingsPath))
+        return;
     if (const std::optional<QString> error =
             session_.document.SaveSettingsDocument(session_.paths)) {
         // Nothing is lost: the window stays open with every edit, to save again or cancel.

@@ -1,5 +1,6 @@
 #include "game/gamepaths.h"
 
+#include "core/regularfile.h"
 #include "xml/xmlfile.h"
 
 #include <QDir>
@@ -15,6 +16,9 @@ namespace veltram {
 namespace {
 
 const QString GameExe = QStringLiteral("worldoftanks.exe");
+
+// paths.xml and version.xml hold a few lines; anything far larger is no file of the game's.
+constexpr qint64 MaxGameFile = 4 * 1024 * 1024;
 
 #ifdef _WIN32
 class WindowsRegistry final : public Registry {
@@ -155,7 +159,8 @@ bool UseGameDir(GamePaths& paths, const QString& folder) {
 
 bool ReadResModsDir(GamePaths& paths) {
     const QString file = gameFile(paths.GameDir, QStringLiteral("paths.xml"));
-    const std::optional<QByteArray> bytes = file.isEmpty() ? std::nullopt : readFileBytes(file);
+    const std::optional<QByteArray> bytes =
+        file.isEmpty() ? std::nullopt : readRegularFile(file, MaxGameFile);
     const std::optional<QString> resModsDir = bytes ? resModsDirFromPathsXml(*bytes) : std::nullopt;
     if (!resModsDir)
         return false;
@@ -183,7 +188,8 @@ void BuildSettingsPath(GamePaths& paths) {
 
 QString ReadClientVersion(const GamePaths& paths) {
     const QString file = gameFile(paths.GameDir, QStringLiteral("version.xml"));
-    const std::optional<QByteArray> bytes = file.isEmpty() ? std::nullopt : readFileBytes(file);
+    const std::optional<QByteArray> bytes =
+        file.isEmpty() ? std::nullopt : readRegularFile(file, MaxGameFile);
     return bytes ? clientVersionFromVersionXml(*bytes) : QString();
 }
 

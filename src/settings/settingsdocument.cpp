@@ -1,7 +1,10 @@
 #include "settings/settingsdocument.h"
 
+#include "core/regularfile.h"
 #include "xml/xmlfile.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -12,6 +15,9 @@
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace veltram {
 
@@ -19,6 +25,14 @@ namespace {
 
 // Comments are kept so that a save writes them back.
 constexpr unsigned ParseOptions = pugi::parse_default | pugi::parse_comments;
+
+// The mod's own file is a few KiB; far larger ones still load, up to this bound.
+constexpr qint64 MaxSettingsFile = qint64(1) << 30;
+
+// What a change made elsewhere is told by: a digest rather than a copy, so that a large file is
+// held once. Against changes that no one makes to collide, SHA-1 is as good as exact, and four
+// times as fast as SHA-256 here.
+constexpr QCryptographicHash::Algorithm DigestAlgorithm = QCryptographicHash::Sha1;
 
 // Far deeper than the mod's own file, which nests four levels.
 constexpr unsigned IndentedDepth = 32;
@@ -105,13 +119,16 @@ private:
     QByteArray& out_;
 };
 
-// Streams into the file, so that a large document is never held a second time as text.
+// Streams into the file, so that a large document is never held a second time as text, and
+// notes the size and digest of what it wrote.
 class FileWriter final : public pugi::xml_writer {
 public:
     explicit FileWriter(QIODevice& out) : out_(out) {}
     void write(const void* data, std::size_t size) override {
         const char* bytes = static_cast<const char*>(data);
         auto left = static_cast<qint64>(size);
+        digest.addData(QByteArrayView(bytes, left));
+        written += left;
         // A short write says nothing; the next one fails with the system's reason.
         while (ok && left > 0) {
             const qint64 count = out_.write(bytes, left);
@@ -124,10 +141,58 @@ public:
         }
     }
     bool ok = true;
+    qint64 written = 0;
+    QCryptographicHash digest{DigestAlgorithm};
 
 private:
     QIODevice& out_;
 };
+
+#ifdef Q_OS_WIN
+// True when another program has the file open and does not let it be replaced, as a virus
+// scanner or the game may hold it. Asked after a refused replace, whose own error Qt does not
+// keep: the file is opened as a rename would open it, sharing everything.
+bool heldByAnotherProgram(const QString& path) {
+    const std::wstring name = QDir::toNativeSeparators(path).toStdWString();
+    const HANDLE handle =
+        CreateFileW(name.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle != INVALID_HANDLE_VALUE) {
+        CloseHandle(handle);
+        return false;
+    }
+    const DWORD error = GetLastError();
+    if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION)
+        return true;
+    // Some systems, Wine among them, answer a held file with "access denied"; a file that is
+    // not read-only gives no other reason for it.
+    const DWORD attributes = GetFileAttributesW(name.c_str());
+    return error == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
+           !(attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY));
+}
+#endif
+
+// Why a save that the system refused failed, in the player's words where the system's are
+// unclear.
+QString refusalReason(const QString& path, const QString& systemReason) {
+#ifdef Q_OS_WIN
+    if (heldByAnotherProgram(path))
+        return QCoreApplication::translate(
+                   "veltram::SettingsDocument",
+                   "Cannot save %1: the file is in use by another program. Close that program "
+                   "and save again.")
+            .arg(QDir::toNativeSeparators(path));
+#else
+    // Windows ignores a folder's read-only mark, which many folders carry, and keeps the
+    // folder's rights in access lists that the question below does not read.
+    const QFileInfo folder(QFileInfo(path).path());
+    if (folder.isDir() && !folder.isWritable())
+        return QCoreApplication::translate("veltram::SettingsDocument",
+                                           "Cannot save %1: the folder %2 is read-only.")
+            .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(folder.filePath()));
+#endif
+    return QStringLiteral("Cannot save %1: %2").arg(QDir::toNativeSeparators(path), systemReason);
+}
 
 const char Declaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 
@@ -144,14 +209,33 @@ QString missingElementMessage(std::string_view name, std::string_view nestedIn,
 } // namespace
 
 QString SettingsDocument::OpenSettingsDocument(const GamePaths& paths) {
-    // Read in place: a large file is held once, as the document's own buffer.
-    if (!prepareLoaded(loadXmlFile(paths.GameDir + paths.SettingsPath, doc_, ParseOptions)))
+    // The document points into the old bytes until it is reset.
+    doc_.reset();
+    // Only a regular file is read, so that a FIFO or a device in its place never blocks.
+    std::optional<QByteArray> bytes =
+        readRegularFile(paths.GameDir + paths.SettingsPath, MaxSettingsFile);
+    if (!bytes) {
+        prepareLoaded(false);
+        return paths.SettingsPath;
+    }
+    source_ = std::move(*bytes);
+    knowOnDisk(source_);
+    // Parsed in place: a large file is held once.
+    if (!prepareLoaded(loadXmlInPlace(source_, doc_, ParseOptions)))
         return paths.SettingsPath;
     return {};
 }
 
 bool SettingsDocument::loadSettingsBytes(const QByteArray& bytes) {
+    doc_.reset();
+    source_.clear();
+    knowOnDisk(bytes);
     return prepareLoaded(loadXmlBytes(bytes, doc_, ParseOptions));
+}
+
+void SettingsDocument::knowOnDisk(const QByteArray& bytes) {
+    knownSize_ = bytes.size();
+    knownDigest_ = QCryptographicHash::hash(bytes, DigestAlgorithm);
 }
 
 bool SettingsDocument::prepareLoaded(bool parsed) {
@@ -159,6 +243,8 @@ bool SettingsDocument::prepareLoaded(bool parsed) {
     nodes_ = {};
     if (!parsed) {
         doc_.reset();
+        source_.clear();
+        knownSize_ = -1;
         return false;
     }
     depth_ = dropLeadingLayout(doc_.document_element());
@@ -227,7 +313,20 @@ QByteArray SettingsDocument::serialise() const {
     return bytes;
 }
 
-std::optional<QString> SettingsDocument::SaveSettingsDocument(const GamePaths& paths) const {
+bool SettingsDocument::changedOnDisk(const GamePaths& paths) const {
+    const QString path = paths.GameDir + paths.SettingsPath;
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() != knownSize_)
+        return true;
+    // At most the known size is read: a file that grew meanwhile is not read to its end.
+    const std::optional<QByteArray> bytes = readRegularFile(path, knownSize_);
+    if (!bytes)
+        return !QFileInfo(path).isFile();
+    return bytes->size() != knownSize_ ||
+           QCryptographicHash::hash(*bytes, DigestAlgorithm) != knownDigest_;
+}
+
+std::optional<QString> SettingsDocument::SaveSettingsDocument(const GamePaths& paths) {
     const QString path = paths.GameDir + paths.SettingsPath;
     const auto failure = [&path](const QString& reason) {
         //: %1 is the settings file, %2 the reason, a sentence that ends in a full stop.
@@ -244,7 +343,7 @@ std::optional<QString> SettingsDocument::SaveSettingsDocument(const GamePaths& p
     // empty or cut file in place of the player's. The destructor removes the temporary file.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failure(file.errorString());
+        return refusalReason(path, file.errorString());
     FileWriter writer(file);
     writer.write(Declaration, sizeof Declaration - 1);
     doc_.save(writer, "\t", layoutFormat() | pugi::format_no_declaration, pugi::encoding_utf8);
@@ -253,7 +352,9 @@ std::optional<QString> SettingsDocument::SaveSettingsDocument(const GamePaths& p
     if (const std::optional<QString> error = syncToDisk(file))
         return failure(*error);
     if (!file.commit())
-        return failure(file.errorString());
+        return refusalReason(path, file.errorString());
+    knownSize_ = writer.written;
+    knownDigest_ = writer.digest.result();
     return std::nullopt;
 }
 

@@ -42,7 +42,13 @@ public:
 
     // Writes the document to GameDir + SettingsPath atomically: a failed save leaves the old
     // file whole. The message the player reads on failure, nothing on success.
-    [[nodiscard]] std::optional<QString> SaveSettingsDocument(const GamePaths& paths) const;
+    [[nodiscard]] std::optional<QString> SaveSettingsDocument(const GamePaths& paths);
+
+    // True when the settings file no longer holds the bytes that were loaded or last saved:
+    // another program changed it, removed it or put something else in its place. A file that
+    // is there but cannot be read, such as one another program holds, counts as unchanged: the
+    // save then says why it cannot replace it.
+    [[nodiscard]] bool changedOnDisk(const GamePaths& paths) const;
 
     // The serialised file as SaveSettingsDocument writes it.
     QByteArray serialise() const;
@@ -55,11 +61,21 @@ private:
     // The writer's layout flags for this document.
     unsigned layoutFormat() const;
 
+    // Remembers bytes as the file's content that changedOnDisk compares with.
+    void knowOnDisk(const QByteArray& bytes);
+
+    // The loaded file's bytes, which the document was parsed into in place: declared before
+    // the document, so that it outlives the document's pointers into it.
+    QByteArray source_;
     pugi::xml_document doc_;
     std::array<pugi::xml_node, SettingCount> nodes_{};
     bool bound_ = false;
     // The deepest nesting below the document element.
     unsigned depth_ = 0;
+    // The size and digest of the file's content as loaded or last saved; a size of -1 while
+    // there is none.
+    qint64 knownSize_ = -1;
+    QByteArray knownDigest_;
 };
 
 } // namespace veltram

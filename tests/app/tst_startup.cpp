@@ -25,7 +25,21 @@
 #include <QUrl>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 using namespace veltram;
 
@@ -35,20 +49,36 @@ struct SeenBox {
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    QString defaultButton;
 };
 
-// Answers every message box the way a player does, by clicking its button, and notes it.
+// Answers every message box the way a player does, and notes it: a click on the button that
+// reads answer, else on its first button; the answer "Escape" is that key.
 class BoxAnswerer : public QObject {
 public:
     QList<SeenBox> boxes;
+    QString answer;
 
-    BoxAnswerer() {
+    explicit BoxAnswerer(QString reply = {}) : answer(std::move(reply)) {
         connect(&timer_, &QTimer::timeout, this, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible())
                 return;
-            boxes << SeenBox{box->windowTitle(), box->text(), box->icon()};
-            QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
+            SeenBox seen{box->windowTitle(), box->text(), box->icon(), {}, {}};
+            QAbstractButton* chosen = box->buttons().constFirst();
+            for (QAbstractButton* button : box->buttons()) {
+                seen.buttons << button->text();
+                if (button->text() == answer)
+                    chosen = button;
+            }
+            if (box->defaultButton())
+                seen.defaultButton = box->defaultButton()->text();
+            boxes << seen;
+            if (answer == "Escape")
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                QTest::mouseClick(chosen, Qt::LeftButton);
         });
         timer_.start(20);
     }
@@ -56,6 +86,51 @@ public:
 private:
     QTimer timer_;
 };
+
+#ifdef Q_OS_UNIX
+// Ends a wait on a FIFO: while a reader waits to open it, the watchdog opens it for writing and
+// closes it again, so the reader goes on and finds it empty. A program that blocks on the FIFO
+// then fails the test instead of hanging it. An empty path watches nothing.
+class FifoWatchdog {
+public:
+    explicit FifoWatchdog(const QString& fifo) : path_(QFile::encodeName(fifo)) {
+        if (path_.isEmpty())
+            return;
+        thread_ = std::thread([this] {
+            std::unique_lock lock(mutex_);
+            while (
+                !wake_.wait_for(lock, std::chrono::milliseconds(200), [this] { return done_; })) {
+                // Opens only while a reader waits; never blocks.
+                const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0) {
+                    unblocked_ = true;
+                    ::close(fd);
+                }
+            }
+        });
+    }
+    ~FifoWatchdog() {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable())
+            thread_.join();
+    }
+    FifoWatchdog(const FifoWatchdog&) = delete;
+    FifoWatchdog& operator=(const FifoWatchdog&) = delete;
+    bool unblocked() const { return unblocked_; }
+
+private:
+    QByteArray path_;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool done_ = false;
+    std::atomic<bool> unblocked_{false};
+};
+#endif
 
 class CountingRegistry final : public Registry {
 public:
@@ -461,19 +536,22 @@ private slots:
         QVERIFY(QFile::rename(game.settingsFile(), game.settingsFile() + ".away"));
         QVERIFY(QDir().mkpath(game.settingsFile()));
         {
-            BoxAnswerer answerer;
+            // The file is no longer there: the question first, then why the save failed.
+            BoxAnswerer answerer("Overwrite");
             QTest::mouseClick(control<QPushButton>(app.mainWindow(), "btn_save"), Qt::LeftButton);
-            QTRY_COMPARE(answerer.boxes.size(), 1);
-            QVERIFY(answerer.boxes[0].text.contains("VELTRAM.xml"));
-            QCOMPARE(answerer.boxes[0].icon, QMessageBox::Critical);
+            QTRY_COMPARE(answerer.boxes.size(), 2);
+            QCOMPARE(answerer.boxes[0].icon, QMessageBox::Warning);
+            QVERIFY(answerer.boxes[1].text.contains("VELTRAM.xml"));
+            QCOMPARE(answerer.boxes[1].icon, QMessageBox::Critical);
         }
         QVERIFY(finished.isEmpty());
         QVERIFY(app.mainWindow().isVisible());
 
         // The player frees the place and saves again: the edit is still there.
         QVERIFY(QDir().rmdir(game.settingsFile()));
+        BoxAnswerer answerer("Overwrite");
         QTest::mouseClick(control<QPushButton>(app.mainWindow(), "btn_save"), Qt::LeftButton);
-        QCOMPARE(finished.size(), 1);
+        QTRY_COMPARE(finished.size(), 1);
         QVERIFY(game.read(GameFolder::settingsPath()).contains("<TankCamo>winter</TankCamo>"));
     }
 
@@ -535,6 +613,98 @@ private slots:
                  QStringList{"VELTRAM.xml"});
     }
 
+    // The system refuses to replace the file: the box names it and says why in plain words,
+    // the window keeps the choice, the file stays byte for byte, and a second "Save and Close"
+    // works once the cause is gone.
+    void refusedReplaceKeepsWindowAndSavesLater_data() {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<WriteFault>("user");
+#ifdef Q_OS_WIN
+        QTest::newRow("held open by another program, shared with none")
+            << "held" << WriteFault::None;
+        QTest::newRow("read-only attribute") << "read-only file" << WriteFault::None;
+#else
+        QTest::newRow("read-only folder, not root") << "read-only folder" << WriteFault::NotRoot;
+        QTest::newRow("file not writable, not root") << "read-only file" << WriteFault::NotRoot;
+#endif
+    }
+    void refusedReplaceKeepsWindowAndSavesLater() {
+        QFETCH(QString, cause);
+        QFETCH(WriteFault, user);
+        if (ranInFaultChild(user))
+            return;
+        WriteFaultScope asUser(user);
+        if (user != WriteFault::None && !asUser.start(0))
+            return;
+        GameFolder game;
+        const QString settings = GameFolder::settingsPath();
+        const QString file = game.settingsFile();
+        const QString folder = QFileInfo(file).path();
+        const QByteArray before = game.read(settings);
+        Program app(optionsFor(game));
+        QSignalSpy finished(&app, &Program::finished);
+        waitUntilEditing(app);
+        auto* voice = control<QComboBox>(app.mainWindow(), "dd_ibc_voice");
+        voice->setFocus();
+        QTest::keyClick(voice, Qt::Key_Down);
+        const QString chosen = voice->currentText();
+        const QByteArray edited =
+            ">" + app.session().document.value(Setting::INBATTLE_CHAT_SOUND_VOICE_SOUND).toUtf8() +
+            "<";
+
+        QString reason;
+        std::function<void()> release;
+        const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        if (cause == "read-only folder") {
+            const QFile::Permissions was = QFileInfo(folder).permissions();
+            QVERIFY(QFile::setPermissions(folder, readable | QFile::ExeOwner | QFile::ExeGroup |
+                                                      QFile::ExeOther));
+            release = [folder, was] { QFile::setPermissions(folder, was); };
+            reason = "the folder " + QDir::toNativeSeparators(folder) + " is read-only.";
+        } else if (cause == "read-only file") {
+            const QFile::Permissions was = QFileInfo(file).permissions();
+            QVERIFY(QFile::setPermissions(file, readable));
+            release = [file, was] { QFile::setPermissions(file, was); };
+            reason = "the file is read-only.";
+        }
+#ifdef Q_OS_WIN
+        if (cause == "held") {
+            // As a virus scanner or the game may hold it: open, and shared with no one.
+            const HANDLE held =
+                CreateFileW(reinterpret_cast<LPCWSTR>(file.utf16()), GENERIC_READ, 0, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+            QVERIFY(held != INVALID_HANDLE_VALUE);
+            release = [held] { CloseHandle(held); };
+            reason = "the file is in use by another program. Close that program and save again.";
+        }
+#endif
+        auto releaseAtEnd = qScopeGuard([&release] {
+            if (release)
+                release();
+        });
+        {
+            BoxAnswerer answerer;
+            QTest::mouseClick(control<QPushButton>(app.mainWindow(), "btn_save"), Qt::LeftButton);
+            QTRY_COMPARE(answerer.boxes.size(), 1);
+            QCOMPARE(answerer.boxes[0].text,
+                     "Cannot save " + QDir::toNativeSeparators(file) + ": " + reason);
+            QCOMPARE(answerer.boxes[0].icon, QMessageBox::Critical);
+        }
+        QVERIFY(finished.isEmpty());
+        QVERIFY(app.mainWindow().isVisible());
+        QCOMPARE(voice->currentText(), chosen);
+
+        releaseAtEnd.dismiss();
+        release();
+        QCOMPARE(game.read(settings), before);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{"VELTRAM.xml"});
+        QTest::mouseClick(control<QPushButton>(app.mainWindow(), "btn_save"), Qt::LeftButton);
+        QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(finished.constFirst().constFirst().toInt(), 0);
+        QVERIFY(game.read(settings).contains(edited));
+    }
+
     // Far deeper than any stack could follow element by element: start-up still ends in the
     // editor and the save keeps every element.
     void deeplyNestedFileLoadsAndSaves() {
@@ -553,6 +723,159 @@ private slots:
         const QByteArray saved = game.read(GameFolder::settingsPath());
         QCOMPARE(saved.count("<deep>"), 200000);
         QVERIFY(saved.contains("<deep>innermost</deep>"));
+    }
+
+    // Another program changes the settings file while the window is open: "Save and Close"
+    // asks before it writes, Cancel (Escape) keeps the other program's file and the window,
+    // Overwrite saves. A file that was only touched saves without a question.
+    void changeMadeElsewhereIsNotLostSilently_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("only touched, the same bytes") << "touched" << false;
+        QTest::newRow("rewritten") << "rewritten" << true;
+        QTest::newRow("rewritten, the same size") << "same size" << true;
+        QTest::newRow("removed") << "removed" << true;
+    }
+    void changeMadeElsewhereIsNotLostSilently() {
+        QFETCH(QString, change);
+        QFETCH(bool, asked);
+        GameFolder game;
+        const QString settings = GameFolder::settingsPath();
+        Program app(optionsFor(game));
+        QSignalSpy finished(&app, &Program::finished);
+        waitUntilEditing(app);
+        auto* voice = control<QComboBox>(app.mainWindow(), "dd_ibc_voice");
+        voice->setFocus();
+        QTest::keyClick(voice, Qt::Key_Down);
+        const QString chosen = voice->currentText();
+        const QByteArray edited =
+            ">" + app.session().document.value(Setting::INBATTLE_CHAT_SOUND_VOICE_SOUND).toUtf8() +
+            "<";
+
+        const QByteArray loaded = game.read(settings);
+        if (change == "touched") {
+            QFile file(game.settingsFile());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60),
+                                     QFileDevice::FileModificationTime));
+        } else if (change == "rewritten") {
+            game.setSetting("HangarManager/TankCamo", "winter");
+        } else if (change == "same size") {
+            QByteArray theirs = loaded;
+            theirs.replace("<TankCamo>default<", "<TankCamo>DEFAULT<");
+            QVERIFY(theirs != loaded);
+            game.write(settings, theirs);
+        } else {
+            game.remove(settings);
+        }
+        const bool exists = QFileInfo::exists(game.settingsFile());
+        const QByteArray theirs = exists ? game.read(settings) : QByteArray();
+
+        if (asked) {
+            BoxAnswerer answerer("Escape");
+            QTest::mouseClick(control<QPushButton>(app.mainWindow(), "btn_save"), Qt::LeftButton);
+            QTRY_COMPARE(answerer.boxes.size(), 1);
+            const SeenBox& box = answerer.boxes[0];
+            QCOMPARE(box.title, QStringLiteral("Veltram"));
+            QVERIFY2(box.text.contains(QDir::toNativeSeparators(game.settingsFile())),
+                     qPrintable(box.text));
+            QVERIFY2(box.text.contains("another program", Qt::CaseInsensitive),
+                     qPrintable(box.text));
+            QCOMPARE(box.icon, QMessageBox::Warning);
+            QCOMPARE(box.buttons.size(), 2);
+            QVERIFY(box.buttons.contains("Overwrite"));
+            QVERIFY(box.buttons.contains("Cancel"));
+            QCOMPARE(box.defaultButton, QStringLiteral("Cancel"));
+            // Nothing written: the other program's file, the window and the choice stay.
+            QVERIFY(finished.isEmpty());
+            QVERIFY(app.mainWindow().isVisible());
+            QCOMPARE(voice->currentText(), chosen);
+            QCOMPARE(QFileInfo::exists(game.settingsFile()), exists);
+            if (exists)
+                QCOMPARE(game.read(settings), theirs);
+        }
+
+        BoxAnswerer answerer("Overwrite");
+        QTest::mouseClick(control<QPushButton>(app.mainWindow(), "btn_save"), Qt::LeftButton);
+        QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(finished.constFirst().constFirst().toInt(), 0);
+        QCOMPARE(answerer.boxes.size(), asked ? 1 : 0);
+        const QByteArray saved = game.read(settings);
+        QVERIFY(saved.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<VELTRAM.xml>"));
+        QVERIFY(saved.contains(edited));
+        // What was loaded, with the player's choice: the other program's change is replaced.
+        QVERIFY(saved.contains("<TankCamo>default</TankCamo>"));
+    }
+
+    // The file in place of one the program reads is no regular file. paths.xml and the
+    // settings file are then unreadable, which ends start-up with the fatal box; version.xml,
+    // a logo and a pack's .info are simply not shown. Nothing waits on a FIFO or reads a
+    // device without end.
+    void specialFileInPlaceOfGameFile_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("fatal");
+        const QString resMods = GameFolder::resModsDir();
+        const QList<std::pair<QString, QString>> files{
+            {"paths.xml", "res_mods path in paths.xml"},
+            {GameFolder::settingsPath(), GameFolder::settingsPath()},
+            {"version.xml", {}},
+            {resMods + "VELTRAM_Addon_Logo.png", {}},
+            {resMods + "VELTRAM_Engine_Mod.info", {}},
+        };
+        QStringList kinds{"folder"};
+#ifdef Q_OS_UNIX
+        kinds << "FIFO"
+              << "device";
+#endif
+        for (const auto& [file, fatal] : files) {
+            for (const QString& kind : kinds)
+                QTest::addRow("%s as a %s", qPrintable(QFileInfo(file).fileName()),
+                              qPrintable(kind))
+                    << file << kind << fatal;
+        }
+    }
+    void specialFileInPlaceOfGameFile() {
+        QFETCH(QString, file);
+        QFETCH(QString, kind);
+        QFETCH(QString, fatal);
+        GameFolder game;
+        const QString path = game.gameDir() + file;
+        QFile::remove(path);
+        if (kind == "folder")
+            QVERIFY(QDir().mkpath(path));
+#ifdef Q_OS_UNIX
+        if (kind == "FIFO")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        if (kind == "device")
+            QVERIFY(QFile::link("/dev/zero", path));
+        FifoWatchdog watchdog(kind == "FIFO" ? path : QString());
+#endif
+        BoxAnswerer answerer;
+        Program app(optionsFor(game));
+        QSignalSpy finished(&app, &Program::finished);
+        app.show();
+        if (!fatal.isEmpty()) {
+            QVERIFY(finished.wait(20000));
+            QCOMPARE(finished.constFirst().constFirst().toInt(), 1);
+            QCOMPARE(answerer.boxes.size(), 1);
+            QCOMPARE(answerer.boxes[0].text, "Couldn't load: " + fatal + "\r\nExecution stopped!");
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(app.mainWindow().isEnabled(), 20000);
+            QVERIFY(answerer.boxes.isEmpty());
+            app.aboutWindow().form();
+            QCOMPARE(control<QLabel>(app.aboutWindow(), "info_clientver")->text(),
+                     file == "version.xml" ? QStringLiteral("Couldn't find WoT Client.")
+                                           : QStringLiteral(" v.1.13.0.1 #1234"));
+            QCOMPARE(control<QPushButton>(app.mainWindow(), "engine_info_button")->isEnabled(),
+                     false);
+            const QImage shown = control<QLabel>(app.mainWindow(), "Logo")->pixmap().toImage();
+            const QImage banner(":/pictures/banner.png");
+            QCOMPARE(shown, banner.convertToFormat(shown.format()));
+        }
+#ifdef Q_OS_UNIX
+        QVERIFY2(!watchdog.unblocked(), "start-up waited on the FIFO until the test wrote to it");
+#endif
     }
 
     void bannerChoice_data() {

@@ -222,6 +222,47 @@ private slots:
                  QStringList{sourceOf(game, "b.bnk")});
     }
 
+    // Another program puts a file under a copy's name between the listing and the copy, and on
+    // Windows holds it open sharing nothing: that file is left as the other program has it,
+    // the rest is copied and no partial file stays.
+    void targetTakenMeanwhileIsLeftAlone() {
+        GameFolder game;
+        game.write(Source + "a.bnk", "a");
+        game.write(Source + "b.bnk", "ours");
+        game.write(Source + "c.bnk", "c");
+        QVERIFY(QDir().mkpath(targetOf(game)));
+#ifdef Q_OS_WIN
+        HANDLE held = INVALID_HANDLE_VALUE;
+        const auto release = qScopeGuard([&held] {
+            if (held != INVALID_HANDLE_VALUE)
+                CloseHandle(held);
+        });
+#endif
+        CopyHooks hooks;
+        hooks.beforeCopy = [&](const QString& name, const std::atomic<bool>&) {
+            if (name != "b.bnk")
+                return;
+            game.write(Target + "b.bnk", "theirs");
+#ifdef Q_OS_WIN
+            held = CreateFileW(reinterpret_cast<LPCWSTR>(targetOf(game, "b.bnk").utf16()),
+                               GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                               nullptr);
+#endif
+        };
+        CopyProgress progress;
+        RunResModsCopy(game.paths(), progress, hooks);
+        QVERIFY(progress.CopyDone);
+        QCOMPARE(progress.CopiedCount, 3);
+#ifdef Q_OS_WIN
+        QVERIFY(held != INVALID_HANDLE_VALUE);
+        CloseHandle(held);
+        held = INVALID_HANDLE_VALUE;
+#endif
+        QCOMPARE(targetEntries(game), QStringList({"a.bnk", "b.bnk", "c.bnk"}));
+        QCOMPARE(game.read(Target + "b.bnk"), QByteArray("theirs"));
+        QCOMPARE(game.read(Target + "c.bnk"), QByteArray("c"));
+    }
+
     void uncreatableTargetFolderStillEnds() {
         GameFolder game;
         game.write(Source + "a.bnk", "a");

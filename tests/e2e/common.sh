@@ -81,6 +81,44 @@ click_save_and_close() {
     done
 }
 
+# Clicks "Save and Close" until a box with the given title appears; prints its id. Fails when
+# none comes or the program ends.
+click_save_until_box() {
+    local title="$1" main_id box_id geometry X Y WIDTH HEIGHT SCREEN WINDOW deadline
+    main_id="$(window_named '^Veltram Settings v6\.27$')" || fail "the main window never appeared"
+    deadline=$(($(date +%s) + wait_seconds))
+    while kill -0 "$editor" 2>/dev/null && [ "$(date +%s)" -lt "$deadline" ]; do
+        box_id="$(xdo search --onlyvisible --name "$title" 2>/dev/null | head -n 1 || true)"
+        [ -n "$box_id" ] && { echo "$box_id"; return 0; }
+        geometry="$(xdo getwindowgeometry --shell "$main_id" 2>/dev/null)" || break
+        eval "$geometry"
+        xdo mousemove 0 0 mousemove --sync $((X + 438 + 90)) $((Y + 140 + 20)) click 1 || true
+        sleep 0.5
+    done
+    fail "no box titled $title after clicks on Save and Close"
+}
+
+# Starts watching for the next time a program reads the file and closes it again; wait_read
+# then waits for it. Tells the test that the editor has loaded the settings file.
+watch_read() {
+    rm -f "$work/read.done" "$work/read.log"
+    # Bounded, and with no output of the test's held open, so that it never keeps CTest waiting.
+    (timeout "$wait_seconds" inotifywait -e close_nowrite "$1" 2>"$work/read.log" &&
+        touch "$work/read.done") >/dev/null 2>&1 &
+    local deadline=$(($(date +%s) + 20))
+    until grep -q 'Watches established' "$work/read.log" 2>/dev/null; do
+        [ "$(date +%s)" -lt "$deadline" ] || fail "inotifywait did not start watching $1"
+        sleep 0.05
+    done
+}
+wait_read() {
+    local deadline=$(($(date +%s) + wait_seconds))
+    until [ -e "$work/read.done" ]; do
+        [ "$(date +%s)" -lt "$deadline" ] || fail "the program never read $1"
+        sleep 0.1
+    done
+}
+
 # Checks that the settings file was rewritten whole after "Save and Close".
 expect_saved() {
     local settings="$1"

@@ -12,7 +12,10 @@
 #     "WorldOfTanks.exe", as today's clients name it), started from an empty folder: the dialog
 #     appears, Enter with nothing typed opens the editor on that client, and "Save and Close"
 #     writes its file;
-#  6. the same with the client in a Steam library.
+#  6. the same with the client in a Steam library;
+#  7. another program changes the settings file while the window is open: "Save and Close"
+#     asks, Escape keeps the other program's file and the window, "Overwrite" saves and ends
+#     with 0; a file that was only touched saves with no question.
 set -euo pipefail
 exe="$1"
 demo="$2"
@@ -152,3 +155,46 @@ cat >"$steam/steamapps/libraryfolders.vdf" <<VDF
 VDF
 enter_opens_detected "$work/home-steam" "$steam/steamapps/common/World of Tanks" "for a Steam library"
 echo "ok: Steam library, the dialog confirmed at once opens its client, Save and Close"
+
+# --- 7. a change made elsewhere while the window is open -------------------------------------
+cp -r "$demo" "$work/changed"
+settings="$work/changed/res_mods/1.13.0.1/scripts/client/gui/mods/VELTRAM/VELTRAM.xml"
+watch_read "$settings"
+(cd "$work/changed" && exec "$exe" 2>>"$work/editor.log") &
+editor=$!
+wait_read "$settings"
+# Another program, such as the mod's installer, writes the file after the window loaded it.
+printf '<!-- written by another program -->\n' >>"$settings"
+cp "$settings" "$work/theirs.xml"
+box_id="$(click_save_until_box '^Veltram$')"
+sleep 0.5
+focus "$box_id"
+xdo key Escape
+sleep 1
+[ "$(count_named '^Veltram$')" -eq 0 ] || fail "the question stayed after Escape"
+kill -0 "$editor" 2>/dev/null || fail "the editor ended after Cancel"
+cmp -s "$settings" "$work/theirs.xml" || fail "Cancel changed the other program's file"
+window_named '^Veltram Settings v6\.27$' >/dev/null || fail "the main window went away after Cancel"
+echo "ok: a change made elsewhere, the question, Escape keeps the file and the window"
+
+box_id="$(click_save_until_box '^Veltram$')"
+sleep 0.5
+focus "$box_id"
+# Cancel has the focus: Tab reaches "Overwrite".
+xdo key Tab Return
+expect_exit 0 "after Overwrite"
+expect_saved "$settings"
+grep -q 'written by another program' "$settings" && fail "Overwrite kept the other program's change"
+echo "ok: Overwrite saves what the window shows and ends with 0"
+
+cp -r "$demo" "$work/touched"
+settings="$work/touched/res_mods/1.13.0.1/scripts/client/gui/mods/VELTRAM/VELTRAM.xml"
+touch -d '2001-01-01 00:00' "$settings"
+watch_read "$settings"
+(cd "$work/touched" && exec "$exe" 2>>"$work/editor.log") &
+editor=$!
+wait_read "$settings"
+touch -d '2001-01-01 12:00' "$settings"
+# A question would keep the program from ending.
+save_and_close "$settings"
+echo "ok: a file only touched saves with no question"

@@ -4,12 +4,17 @@
 #     with a Cyrillic name, copies the missing res files, and "Save and Close" rewrites the
 #     settings file and ends the program with 0;
 #  2. started from an empty folder with no MuiCache entry, the folder dialog and then one
-#     "Error" box appear, and the program ends with 1.
+#     "Error" box appear, and the program ends with 1;
+#  3. another program (veltram-hold-file) takes the settings file after the window loaded it:
+#     held open with no sharing, then marked read-only. Each time "Save and Close" shows one
+#     box, the program and the file stay as they were, and once the helper has let go the
+#     save works and the program ends with 0.
 # Runs in the Wine prefix that wine-run names (scripts/test-windows prepares it).
 set -euo pipefail
 wine_run="$1"
 exe="$2"
 demo="$3"
+hold="$4"
 
 if [ -z "${DISPLAY:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$0" "$@"
@@ -80,3 +85,58 @@ window_named '^Error$' >/dev/null || fail "no error box after cancelling the dia
 answer_one_error_box "after cancelling the dialog"
 expect_exit 1 "after the error box"
 echo "ok: no game, one dialog, one error box, exit code 1"
+
+# --- 3. the settings file taken by another program -------------------------------------------
+game="$work/held"
+cp -r "$demo" "$game"
+settings="$game/res_mods/1.13.0.1/scripts/client/gui/mods/VELTRAM/VELTRAM.xml"
+touch -d '2001-01-01 00:00' "$settings"
+cp "$settings" "$work/before.xml"
+windows_path() { echo "Z:$(echo "$1" | tr / '\\')"; }
+watch_read "$settings"
+(cd "$game" && exec "$wine_run" "$exe" 2>>"$work/editor.log") &
+editor=$!
+wait_read "$settings"
+
+# Answers the one box that "Save and Close" shows, and checks that nothing changed.
+refused_save() {
+    local box_id
+    box_id="$(click_save_until_box '^Veltram$')"
+    sleep 1
+    [ "$(count_named '^Veltram$')" -eq 1 ] || fail "more than one box $1"
+    focus "$box_id"
+    xdo key Return
+    sleep 1
+    [ "$(count_named '^Veltram$')" -eq 0 ] || fail "the box stayed $1"
+    kill -0 "$editor" 2>/dev/null || fail "the editor ended $1"
+    cmp -s "$settings" "$work/before.xml" || fail "the settings file changed $1"
+}
+
+# As a virus scanner or the game may hold it: open, and shared with no one.
+("$wine_run" "$hold" hold "$(windows_path "$settings")" "$(windows_path "$work/held.ready")" \
+    "$(windows_path "$work/held.release")" >>"$work/hold.log" 2>&1; touch "$work/held.done") &
+deadline=$(($(date +%s) + wait_seconds))
+until [ -e "$work/held.ready" ]; do
+    [ "$(date +%s)" -lt "$deadline" ] || fail "veltram-hold-file never held the file: $(cat "$work/hold.log")"
+    sleep 0.1
+done
+refused_save "while another program holds the file"
+touch "$work/held.release"
+deadline=$(($(date +%s) + wait_seconds))
+until [ -e "$work/held.done" ]; do
+    [ "$(date +%s)" -lt "$deadline" ] || fail "veltram-hold-file did not let go"
+    sleep 0.1
+done
+echo "ok: a file held with no sharing, one box, the file and the window kept"
+
+timeout 120 "$wine_run" "$hold" read-only "$(windows_path "$settings")" >>"$work/hold.log" 2>&1 ||
+    fail "cannot mark the file read-only: $(cat "$work/hold.log")"
+refused_save "for a read-only file"
+timeout 120 "$wine_run" "$hold" writable "$(windows_path "$settings")" >>"$work/hold.log" 2>&1 ||
+    fail "cannot clear the read-only mark: $(cat "$work/hold.log")"
+echo "ok: a read-only file, one box, the file and the window kept"
+
+click_save_and_close
+expect_exit 0 "after Save and Close with the file free again"
+expect_saved "$settings"
+echo "ok: once the other program let go, Save and Close saves and ends with 0"

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QStringConverter>
 #include <QTest>
 #include <QThread>
@@ -16,6 +17,9 @@
 #include <cstring>
 #include <optional>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
@@ -205,6 +209,85 @@ private slots:
         QVERIFY2(timer.elapsed() < 180000, qPrintable(QString::number(timer.elapsed())));
     }
 
+    // Whether another program changed the file since it was loaded or last saved: only other
+    // bytes, or another kind of file, or none, count; a new time alone does not.
+    void changedOnDisk_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("nothing") << "none" << false;
+        QTest::newRow("touched, the same bytes") << "touched" << false;
+        QTest::newRow("one byte other, the same size") << "same size" << true;
+        QTest::newRow("grown") << "grown" << true;
+        QTest::newRow("shrunk") << "shrunk" << true;
+        QTest::newRow("removed") << "removed" << true;
+        QTest::newRow("a folder in its place") << "folder" << true;
+#ifdef Q_OS_UNIX
+        QTest::newRow("a FIFO in its place") << "FIFO" << true;
+#endif
+#ifdef Q_OS_WIN
+        // Unreadable, so not known to differ: the save then says that it is in use.
+        QTest::newRow("held open by another program, shared with none") << "held" << false;
+#endif
+        QTest::newRow("saved by this document") << "saved" << false;
+        QTest::newRow("changed after this document's save") << "saved, then changed" << true;
+    }
+    void changedOnDisk() {
+        QFETCH(QString, change);
+        QFETCH(bool, changed);
+        GameFolder game;
+        const GamePaths paths = game.paths();
+        const QString settings = GameFolder::settingsPath();
+        const QString file = game.settingsFile();
+        SettingsDocument doc;
+        QCOMPARE(doc.OpenSettingsDocument(paths), QString());
+        QCOMPARE(doc.BindSettingNodes(paths), QString());
+        const QByteArray loaded = game.read(settings);
+        if (change.startsWith("saved")) {
+            doc.setValue(Setting::HangarManager_TankCamo, "winter");
+            QCOMPARE(doc.SaveSettingsDocument(paths), std::nullopt);
+        }
+        const QByteArray known = game.read(settings);
+#ifdef Q_OS_WIN
+        HANDLE held = INVALID_HANDLE_VALUE;
+        const auto release = qScopeGuard([&held] {
+            if (held != INVALID_HANDLE_VALUE)
+                CloseHandle(held);
+        });
+#endif
+        if (change == "touched") {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::ReadWrite));
+            QVERIFY(out.setFileTime(QDateTime::currentDateTime().addSecs(60),
+                                    QFileDevice::FileModificationTime));
+        } else if (change == "same size" || change == "saved, then changed") {
+            QByteArray other = known;
+            other[other.indexOf("<TankCamo>") + 10] = 'X';
+            game.write(settings, other);
+        } else if (change == "grown") {
+            game.write(settings, known + "\n");
+        } else if (change == "shrunk") {
+            game.write(settings, known.chopped(1));
+        } else if (change == "removed") {
+            game.remove(settings);
+        } else if (change == "folder") {
+            game.remove(settings);
+            QVERIFY(QDir().mkpath(file));
+        } else if (change == "FIFO") {
+#ifdef Q_OS_UNIX
+            game.remove(settings);
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0644), 0);
+#endif
+        } else if (change == "held") {
+#ifdef Q_OS_WIN
+            held = CreateFileW(reinterpret_cast<LPCWSTR>(file.utf16()), GENERIC_READ, 0, nullptr,
+                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+            QVERIFY(held != INVALID_HANDLE_VALUE);
+#endif
+        }
+        QCOMPARE(doc.changedOnDisk(paths), changed);
+        QVERIFY(change.startsWith("saved") || known == loaded);
+    }
+
     // A save that cannot land says why and leaves the file as it was.
     void saveRefused_data() {
         QTest::addColumn<QString>("kind");
@@ -215,6 +298,16 @@ private slots:
         QTest::newRow("link to a read-only file")
             << "read-only link" << none << "the file is read-only.";
         QTest::newRow("a folder in its place") << "folder" << none << QString();
+        // Permissions apply for real only to a user who is not root.
+        QTest::newRow("file not writable, not root")
+            << "read-only" << WriteFault::NotRoot << "the file is read-only.";
+        QTest::newRow("read-only folder, not root")
+            << "read-only folder" << WriteFault::NotRoot << "the folder %1 is read-only.";
+#ifdef Q_OS_WIN
+        QTest::newRow("held open by another program, shared with none")
+            << "held" << none
+            << "the file is in use by another program. Close that program and save again.";
+#endif
         // Each in a child process of its own, so that the limit or the mount ends with it.
         QTest::newRow("file size limit")
             << "fault" << WriteFault::FileSizeLimit << QString::fromLocal8Bit(std::strerror(EFBIG));
@@ -242,11 +335,19 @@ private slots:
             if (const std::optional<QString> why = makeSymbolicLink(target, file))
                 QSKIP(qPrintable(*why));
         }
+        const QString folder = QFileInfo(file).path();
+        const QFile::Permissions folderPermissions = QFileInfo(folder).permissions();
+        // The temporary folder can be removed again.
+        const auto restoreFolder = qScopeGuard(
+            [&folder, folderPermissions] { QFile::setPermissions(folder, folderPermissions); });
         if (kind == "folder") {
             target = file + ".away";
             QVERIFY(QFile::rename(file, target));
             QVERIFY(QDir().mkpath(file));
-        } else if (kind != "fault") {
+        } else if (kind == "read-only folder") {
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+            reason = reason.arg(QDir::toNativeSeparators(folder));
+        } else if (kind != "fault" && kind != "held") {
             QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup));
         }
         QFile before(target);
@@ -257,12 +358,32 @@ private slots:
         WriteFaultScope writesFail(fault);
         if (fault != WriteFault::None && !writesFail.start(bytes.size() / 2))
             return;
+#ifdef Q_OS_WIN
+        // As a virus scanner or the game may hold it: open, and shared with no one.
+        const HANDLE held =
+            kind == "held" ? CreateFileW(reinterpret_cast<LPCWSTR>(file.utf16()), GENERIC_READ, 0,
+                                         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)
+                           : INVALID_HANDLE_VALUE;
+        QCOMPARE(held != INVALID_HANDLE_VALUE, kind == "held");
+        auto release = qScopeGuard([held] {
+            if (held != INVALID_HANDLE_VALUE)
+                CloseHandle(held);
+        });
+#endif
         const std::optional<QString> error = doc.SaveSettingsDocument(paths);
         QVERIFY(error.has_value());
         QVERIFY2(error->startsWith("Cannot save " + QDir::toNativeSeparators(file) + ": "),
                  qPrintable(*error));
         if (!reason.isEmpty())
-            QCOMPARE(error->section(": ", -1), reason);
+            QCOMPARE(
+                error->mid(QString("Cannot save " + QDir::toNativeSeparators(file) + ": ").size()),
+                reason);
+#ifdef Q_OS_WIN
+        // Let go before the file is read again.
+        release.dismiss();
+        if (held != INVALID_HANDLE_VALUE)
+            CloseHandle(held);
+#endif
         QFile after(target);
         QVERIFY(after.open(QIODevice::ReadOnly));
         QCOMPARE(after.readAll(), bytes);

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -100,9 +101,12 @@ bool ranInFaultChild(WriteFault fault) {
     if (fault == WriteFault::None || qEnvironmentVariableIsSet(FaultVariable))
         return false;
 #ifndef Q_OS_UNIX
-    QTest::qSkip("needs a POSIX file size limit and a tmpfs in a mount namespace", __FILE__,
+    QTest::qSkip("needs POSIX users, a file size limit and a tmpfs in a mount namespace", __FILE__,
                  __LINE__);
 #else
+    // Not root already: the row runs here.
+    if (fault == WriteFault::NotRoot && geteuid() != 0)
+        return false;
     QTemporaryDir mountPoint;
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -111,6 +115,18 @@ bool ranInFaultChild(WriteFault fault) {
         env.insert(QStringLiteral("TMPDIR"), mountPoint.path());
         const QByteArray where = QFile::encodeName(mountPoint.path());
         child.setChildProcessModifier([where] { mountSmallTmpfs(where.constData()); });
+    }
+    if (fault == WriteFault::NotRoot) {
+        // The user "nobody" of Debian and most systems. A failure leaves the child root, which
+        // then skips the row.
+        child.setChildProcessModifier([] {
+            if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
+                return;
+        });
+        // Its own temporary files go where every user may write.
+        env.insert(QStringLiteral("TMPDIR"), QStringLiteral("/tmp"));
+        env.insert(QStringLiteral("HOME"), QStringLiteral("/tmp"));
+        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     }
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
@@ -142,6 +158,14 @@ bool WriteFaultScope::start(qint64 maxFileSize) {
     QTest::qFail("write faults are made only on POSIX systems", __FILE__, __LINE__);
     return false;
 #else
+    if (fault_ == WriteFault::NotRoot) {
+        if (geteuid() == 0) {
+            QTest::qSkip("runs as root, and could not become the user \"nobody\"", __FILE__,
+                         __LINE__);
+            return false;
+        }
+        return true;
+    }
     if (fault_ == WriteFault::FullFileSystem && !tempFolderIsSmallTmpfs()) {
         QTest::qSkip("no full file system: this user may not mount a tmpfs, in a user namespace "
                      "neither",
@@ -177,6 +201,8 @@ void WriteFaultScope::stop() {
         return;
     on_ = false;
 #ifdef Q_OS_UNIX
+    if (fault_ == WriteFault::NotRoot)
+        return;
     if (fault_ == WriteFault::FileSizeLimit) {
         rlimit limit{};
         QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);

@@ -2,12 +2,14 @@
 
 // A save whose bytes cannot all be written, as a player's machine makes it: a file size limit,
 // or a full file system. Each is made for real, in a child process that runs one row of the
-// test again, so that the limit or the mount ends with that process.
+// test again, so that the limit or the mount ends with that process. NotRoot runs the row as a
+// user who is not root, for whom permissions apply as they do for a player; started as root,
+// the child is "nobody".
 
 #include <QMetaType>
 #include <QtGlobal>
 
-enum class WriteFault { None, FileSizeLimit, FullFileSystem };
+enum class WriteFault { None, FileSizeLimit, FullFileSystem, NotRoot };
 Q_DECLARE_METATYPE(WriteFault)
 
 // In the test's own process: runs the current row again in a child process, prepared for the
