@@ -1,5 +1,6 @@
 #include "addons/addonscan.h"
 #include "addons/tabout.h"
+#include "app/language.h"
 #include "copy/tfcopy.h"
 #include "editor/colours.h"
 #include "editor/tmain.h"
@@ -99,12 +100,14 @@ struct Windows {
             warning->showForCustomIcon();
             return warning.get();
         }
-        // The save error, with a system error text of typical length.
+        // The save error as the settings document words it, with a path and a system error
+        // text of typical length.
         message = std::make_unique<QMessageBox>(
             QMessageBox::Critical, QStringLiteral("Veltram"),
-            QStringLiteral("Could not save the settings file /home/player/Games/World of "
-                           "Tanks/res_mods/1.13.0.1/scripts/client/gui/mods/VELTRAM/VELTRAM.xml: "
-                           "No space left on device"));
+            QCoreApplication::translate("veltram::SettingsDocument", "Cannot save %1: %2")
+                .arg(QStringLiteral("/home/player/Games/World of Tanks/res_mods/1.13.0.1/scripts/"
+                                    "client/gui/mods/VELTRAM/VELTRAM.xml"),
+                     QStringLiteral("No space left on device")));
         return message.get();
     }
 };
@@ -145,12 +148,27 @@ void TestLook::fit_data() {
     QTest::addColumn<QString>("family");
     QTest::addColumn<double>("scale");
     QTest::addColumn<bool>("longer");
+    QTest::addColumn<QString>("language");
     for (const QString& window : WindowNames) {
         const QByteArray tag = window.toUtf8();
-        QTest::newRow(tag + " in the design's font") << window << QString() << 1.0 << false;
-        QTest::newRow(tag + " in DejaVu Sans") << window << "DejaVu Sans" << 1.0 << false;
-        QTest::newRow(tag + " at 125 %") << window << QString() << 1.25 << false;
-        QTest::newRow(tag + " with texts 40 % longer") << window << QString() << 1.0 << true;
+        QTest::newRow(tag + " in the design's font") << window << QString() << 1.0 << false << "en";
+        QTest::newRow(tag + " in DejaVu Sans") << window << "DejaVu Sans" << 1.0 << false << "en";
+        QTest::newRow(tag + " at 125 %") << window << QString() << 1.25 << false << "en";
+        QTest::newRow(tag + " with texts 40 % longer")
+            << window << QString() << 1.0 << true << "en";
+    }
+    // Every translation in the main window; the longest two in the others.
+    for (const QString& language : veltram::languageCodes()) {
+        if (language != QLatin1String("en"))
+            QTest::newRow(qPrintable("main in " + language))
+                << "main" << QString() << 1.0 << false << language;
+    }
+    for (const QString& window : WindowNames) {
+        if (window == QLatin1String("main"))
+            continue;
+        for (const QString language : {"de", "ru"})
+            QTest::newRow(qPrintable(window + " in " + language))
+                << window << QString() << 1.0 << false << language;
     }
 }
 
@@ -160,9 +178,12 @@ void TestLook::fit() {
     QFETCH(QString, family);
     QFETCH(double, scale);
     QFETCH(bool, longer);
+    QFETCH(QString, language);
     LongerTexts translator;
     if (longer)
         QCoreApplication::installTranslator(&translator);
+    // As the program loads it at start.
+    QVERIFY(veltram::installTranslations(language));
     Windows windows;
     QWidget* shown = windows.make(window);
     shown->show();
@@ -171,6 +192,8 @@ void TestLook::fit() {
         restyleFonts(shown, family, scale);
     const QStringList problems = fitProblems(shown);
     QCoreApplication::removeTranslator(&translator);
+    // A translator leaves the application when it is deleted.
+    qDeleteAll(qApp->findChildren<QTranslator*>());
     // Qt's own message box wraps only at spaces, so a long path in its text is cut.
     if (window == QLatin1String("message"))
         QEXPECT_FAIL("", "a message box's long path is not wrapped yet", Continue);
