@@ -6,10 +6,10 @@
 #include "windows/designlayout.h"
 #include "windows/links.h"
 #include "windows/look.h"
+#include "windows/messagebox.h"
 #include "windows/tfwarning.h"
 
 #include <QCloseEvent>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QProxyStyle>
 #include <QShortcut>
@@ -680,7 +680,7 @@ void Tmain::btn_applyClick() {
     if (const std::optional<QString> error =
             session_.document.SaveSettingsDocument(session_.paths)) {
         // Nothing is lost: the window stays open with every edit, to save again or cancel.
-        QMessageBox::critical(this, QStringLiteral("Veltram"), *error);
+        veltram::showMessage(this, QMessageBox::Critical, QStringLiteral("Veltram"), *error);
         return;
     }
     close();

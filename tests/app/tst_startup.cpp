@@ -5,6 +5,7 @@
 #include "support/controls.h"
 #include "support/startup.h"
 #include "support/writefault.h"
+#include "windows/messagebox.h"
 #include "windows/tfwarning.h"
 
 #include <QApplication>
@@ -47,7 +48,7 @@ public:
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible())
                 return;
-            boxes << SeenBox{box->windowTitle(), box->text(), box->icon()};
+            boxes << SeenBox{box->windowTitle(), shownText(*box), box->icon()};
             QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
         });
         timer_.start(20);

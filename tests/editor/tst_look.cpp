@@ -7,10 +7,12 @@
 #include "support/fit.h"
 #include "support/gamefolder.h"
 #include "windows/look.h"
+#include "windows/messagebox.h"
 #include "windows/tfwarning.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -100,13 +102,14 @@ struct Windows {
             warning->showForCustomIcon();
             return warning.get();
         }
-        // The save error as the settings document words it, with a path and a system error
-        // text of typical length.
-        message = std::make_unique<QMessageBox>(
-            QMessageBox::Critical, QStringLiteral("Veltram"),
+        // The save error as the settings document words it on Windows, where a path has no
+        // place that Qt would break a line at, with a system error text of typical length.
+        message = veltram::makeMessageBox(
+            nullptr, QMessageBox::Critical, QStringLiteral("Veltram"),
             QCoreApplication::translate("veltram::SettingsDocument", "Cannot save %1: %2")
-                .arg(QStringLiteral("/home/player/Games/World of Tanks/res_mods/1.13.0.1/scripts/"
-                                    "client/gui/mods/VELTRAM/VELTRAM.xml"),
+                .arg(QStringLiteral("D:\\Spiele\\Wargaming.net\\GameCenter\\Games\\World_of_Tanks_"
+                                    "EU\\res_mods\\1.24.1.0\\scripts\\client\\gui\\mods\\"
+                                    "VELTRAM\\VELTRAM.xml"),
                      QStringLiteral("No space left on device")));
         return message.get();
     }
@@ -138,6 +141,7 @@ private slots:
     void fit_data();
     void fit();
     void fitChecksFire();
+    void messageBoxKeepsItsText();
     void designPaletteIsTheLightDesktops();
     void contrast_data();
     void contrast();
@@ -194,9 +198,6 @@ void TestLook::fit() {
     QCoreApplication::removeTranslator(&translator);
     // A translator leaves the application when it is deleted.
     qDeleteAll(qApp->findChildren<QTranslator*>());
-    // Qt's own message box wraps only at spaces, so a long path in its text is cut.
-    if (window == QLatin1String("message"))
-        QEXPECT_FAIL("", "a message box's long path is not wrapped yet", Continue);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
@@ -223,6 +224,22 @@ void TestLook::fitChecksFire() {
     QVERIFY2(problems.contains(QLatin1String("outside: at 150,50 100x40 leaves")),
              qPrintable(problems));
     QCOMPARE(problems.count(QLatin1Char('\n')), 2);
+}
+
+// A path's break opportunities are never seen: not in the text, nor where Ctrl+C copies a box.
+void TestLook::messageBoxKeepsItsText() {
+    const QString text = QStringLiteral("Cannot save C:\\Games\\VELTRAM.xml: ./ and / alone");
+    const std::unique_ptr<QMessageBox> box = veltram::makeMessageBox(
+        nullptr, QMessageBox::Warning, QStringLiteral("Veltram"), text, QMessageBox::Ok);
+    QCOMPARE(veltram::shownText(*box), text);
+    QVERIFY(box->text() != text);
+#ifdef Q_OS_WIN
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    QTest::keySequence(box.get(), QKeySequence::Copy);
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY2(copied.contains(text), qPrintable(copied));
+#endif
 }
 
 // On a light desktop the windows look exactly as they always did.
