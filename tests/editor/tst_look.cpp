@@ -142,6 +142,8 @@ private slots:
     void fit();
     void fitChecksFire();
     void messageBoxKeepsItsText();
+    void warningStaysCentred_data();
+    void warningStaysCentred();
     void designPaletteIsTheLightDesktops();
     void contrast_data();
     void contrast();
@@ -240,6 +242,54 @@ void TestLook::messageBoxKeepsItsText() {
     const QString copied = QGuiApplication::clipboard()->text();
     QVERIFY2(copied.contains(text), qPrintable(copied));
 #endif
+}
+
+void TestLook::warningStaysCentred_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("in the design's font") << QString() << 1.0 << "en";
+    QTest::newRow("in DejaVu Sans") << "DejaVu Sans" << 1.0 << "en";
+    QTest::newRow("at 125 %") << QString() << 1.25 << "en";
+    QTest::newRow("in German") << QString() << 1.0 << "de";
+    QTest::newRow("in Russian") << QString() << 1.0 << "ru";
+}
+
+// As the warning window grows, its title row, notice and button stay as centred as designed.
+void TestLook::warningStaysCentred() {
+    QFETCH(QString, family);
+    QFETCH(double, scale);
+    QFETCH(QString, language);
+    QVERIFY(veltram::installTranslations(language));
+    TFwarning warning;
+    warning.showForCustomIcon();
+    QVERIFY(QTest::qWaitForWindowExposed(&warning));
+    if (!family.isEmpty() || scale != 1.0)
+        restyleFonts(&warning, family, scale);
+    qDeleteAll(qApp->findChildren<QTranslator*>());
+    QVERIFY(fitProblems(&warning).isEmpty());
+    // How far each part's middle lies right of the window's middle, in half pixels.
+    const auto offset = [&](const QRect& part) {
+        return part.left() + part.right() + 1 - warning.width();
+    };
+    const QRect title = warning.findChild<QWidget*>(QStringLiteral("Image1"))->geometry() |
+                        warning.findChild<QWidget*>(QStringLiteral("Image2"))->geometry();
+    const QRect notice = warning.findChild<QWidget*>(QStringLiteral("lbl_info2"))->geometry();
+    const QRect button = warning.findChild<QWidget*>(QStringLiteral("Button1"))->geometry();
+    const QString where = QStringLiteral("window %1 wide; title %2-%3, notice %4-%5, button %6-%7")
+                              .arg(warning.width())
+                              .arg(title.left())
+                              .arg(title.right())
+                              .arg(notice.left())
+                              .arg(notice.right())
+                              .arg(button.left())
+                              .arg(button.right());
+    // As designed: the title row a pixel left of the middle, the button half a pixel right.
+    QVERIFY2(std::abs(offset(title) + 2) <= 2, qPrintable(where));
+    QVERIFY2(std::abs(offset(notice)) <= 2, qPrintable(where));
+    QVERIFY2(std::abs(offset(button) - 1) <= 2, qPrintable(where));
+    if (family.isEmpty() && scale == 1.0 && language == QLatin1String("en"))
+        QCOMPARE(warning.width(), 370);
 }
 
 // On a light desktop the windows look exactly as they always did.
