@@ -4,11 +4,11 @@
 #include "app/detectaddons.h"
 #include "copy/tfcopy.h"
 #include "editor/tmain.h"
+#include "windows/messagebox.h"
 #include "windows/tfwarning.h"
 
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
@@ -145,8 +145,8 @@ bool Program::LoadSettings() {
 
 void Program::ShowLoadError(const QString& what) {
     //: %1 is a folder, a file or an element of the settings file.
-    QMessageBox::critical(main_.get(), tr("Error"),
-                          tr("Couldn't load: %1\r\nExecution stopped!").arg(what));
+    showMessage(main_.get(), QMessageBox::Critical, tr("Error"),
+                tr("Couldn't load: %1\r\nExecution stopped!").arg(what));
 }
 
 void Program::fail() {

@@ -6,6 +6,7 @@
 #include "windows/designlayout.h"
 #include "windows/links.h"
 #include "windows/look.h"
+#include "windows/messagebox.h"
 #include "windows/tfwarning.h"
 
 #include <QCloseEvent>
@@ -684,17 +685,18 @@ namespace {
 // "Overwrite"; "Cancel", the default and Escape's answer, writes nothing.
 bool confirmOverwrite(QWidget* parent, const QString& path) {
     // The whole path on a line of its own: it is long, and the player may look for it.
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Veltram"),
-                    Tmain::tr("Another program changed this file after this window opened:\n\n"
-                              "%1\n\nOverwrite it with the settings shown here?")
-                        .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
-                    QMessageBox::NoButton, parent);
-    const QPushButton* overwrite = box.addButton(Tmain::tr("Overwrite"), QMessageBox::AcceptRole);
-    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(cancel);
-    box.setEscapeButton(cancel);
-    box.exec();
-    return box.clickedButton() == overwrite;
+    const std::unique_ptr<QMessageBox> box = veltram::makeMessageBox(
+        parent, QMessageBox::Warning, QStringLiteral("Veltram"),
+        Tmain::tr("Another program changed this file after this window opened:\n\n"
+                  "%1\n\nOverwrite it with the settings shown here?")
+            .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
+        QMessageBox::NoButton);
+    const QPushButton* overwrite = box->addButton(Tmain::tr("Overwrite"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box->addButton(QMessageBox::Cancel);
+    box->setDefaultButton(cancel);
+    box->setEscapeButton(cancel);
+    box->exec();
+    return box->clickedButton() == overwrite;
 }
 
 } // namespace
@@ -707,7 +709,7 @@ void Tmain::btn_applyClick() {
     if (const std::optional<QString> error =
             session_.document.SaveSettingsDocument(session_.paths)) {
         // Nothing is lost: the window stays open with every edit, to save again or cancel.
-        QMessageBox::critical(this, QStringLiteral("Veltram"), *error);
+        veltram::showMessage(this, QMessageBox::Critical, QStringLiteral("Veltram"), *error);
         return;
     }
     close();

@@ -256,6 +256,26 @@ QGridLayout* DesignLayout::grid(const Place::Rows& rows) {
             const int row = int(2 * r);
             const int column = int(2 * c);
             const QMargins indent(rect.left() - lefts[c], rect.top() - tops[r], 0, 0);
+            if (place.centre) {
+                // What the column gains is shared between both sides.
+                auto* centred = new QHBoxLayout;
+                centred->setSpacing(0);
+                centred->setContentsMargins(indent.left(), indent.top(),
+                                            rights[c] - rect.right() - 1, 0);
+                centred->addStretch(1);
+                if (place.widget) {
+                    if (!place.rows.empty())
+                        contain(place.widget, place.rows, rect.size(), false);
+                    controls_.push_back({place.widget, rect.size(), false, !place.rows.empty()});
+                    centred->addWidget(place.widget, 0, Qt::AlignTop);
+                } else {
+                    QGridLayout* inner = grid(place.rows);
+                    centred->addLayout(inner);
+                }
+                centred->addStretch(1);
+                layout->addLayout(centred, row, column, Qt::AlignTop);
+                continue;
+            }
             if (!place.widget) {
                 QGridLayout* inner = grid(place.rows);
                 inner->setContentsMargins(indent);

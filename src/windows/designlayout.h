@@ -21,9 +21,17 @@ struct Place {
         return place;
     }
 
+    // Keeps its designed distances from both sides of its column as the column grows, so
+    // that a control centred in the design stays centred.
+    static Place centred(Place place) {
+        place.centre = true;
+        return place;
+    }
+
     QWidget* widget = nullptr;
     Rows rows;
     bool fill = false;
+    bool centre = false;
 };
 
 // Where a form's group boxes place their controls: below the caption and inside the frame, or

@@ -64,10 +64,10 @@ void TFwarning::showForCustomIcon() {
         resize(width(), 200);
         ui->Button1->move(ui->Button1->x(), 168);
         using veltram::Place;
-        veltram::layOutAsDesigned(this,
-                                  {{Place(Place::Rows{{ui->Image1, ui->lbl_info, ui->Image2}})},
-                                   {ui->lbl_info2},
-                                   {ui->Button1}});
+        veltram::layOutAsDesigned(
+            this, {{Place::centred(Place(Place::Rows{{ui->Image1, ui->lbl_info, ui->Image2}}))},
+                   {Place::centred(ui->lbl_info2)},
+                   {Place::centred(ui->Button1)}});
     }
     if (isMinimized())
         showNormal();

@@ -5,6 +5,7 @@
 #include "support/controls.h"
 #include "support/startup.h"
 #include "support/writefault.h"
+#include "windows/messagebox.h"
 #include "windows/tfwarning.h"
 
 #include <QApplication>
@@ -65,7 +66,7 @@ public:
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible())
                 return;
-            SeenBox seen{box->windowTitle(), box->text(), box->icon(), {}, {}};
+            SeenBox seen{box->windowTitle(), shownText(*box), box->icon(), {}, {}};
             QAbstractButton* chosen = box->buttons().constFirst();
             for (QAbstractButton* button : box->buttons()) {
                 seen.buttons << button->text();

@@ -1,15 +1,18 @@
 #include "addons/addonscan.h"
 #include "addons/tabout.h"
+#include "app/language.h"
 #include "copy/tfcopy.h"
 #include "editor/colours.h"
 #include "editor/tmain.h"
 #include "support/fit.h"
 #include "support/gamefolder.h"
 #include "windows/look.h"
+#include "windows/messagebox.h"
 #include "windows/tfwarning.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -99,12 +102,15 @@ struct Windows {
             warning->showForCustomIcon();
             return warning.get();
         }
-        // The save error, with a system error text of typical length.
-        message = std::make_unique<QMessageBox>(
-            QMessageBox::Critical, QStringLiteral("Veltram"),
-            QStringLiteral("Could not save the settings file /home/player/Games/World of "
-                           "Tanks/res_mods/1.13.0.1/scripts/client/gui/mods/VELTRAM/VELTRAM.xml: "
-                           "No space left on device"));
+        // The save error as the settings document words it on Windows, where a path has no
+        // place that Qt would break a line at, with a system error text of typical length.
+        message = veltram::makeMessageBox(
+            nullptr, QMessageBox::Critical, QStringLiteral("Veltram"),
+            QCoreApplication::translate("veltram::SettingsDocument", "Cannot save %1: %2")
+                .arg(QStringLiteral("D:\\Spiele\\Wargaming.net\\GameCenter\\Games\\World_of_Tanks_"
+                                    "EU\\res_mods\\1.24.1.0\\scripts\\client\\gui\\mods\\"
+                                    "VELTRAM\\VELTRAM.xml"),
+                     QStringLiteral("No space left on device")));
         return message.get();
     }
 };
@@ -135,6 +141,9 @@ private slots:
     void fit_data();
     void fit();
     void fitChecksFire();
+    void messageBoxKeepsItsText();
+    void warningStaysCentred_data();
+    void warningStaysCentred();
     void designPaletteIsTheLightDesktops();
     void contrast_data();
     void contrast();
@@ -145,12 +154,27 @@ void TestLook::fit_data() {
     QTest::addColumn<QString>("family");
     QTest::addColumn<double>("scale");
     QTest::addColumn<bool>("longer");
+    QTest::addColumn<QString>("language");
     for (const QString& window : WindowNames) {
         const QByteArray tag = window.toUtf8();
-        QTest::newRow(tag + " in the design's font") << window << QString() << 1.0 << false;
-        QTest::newRow(tag + " in DejaVu Sans") << window << "DejaVu Sans" << 1.0 << false;
-        QTest::newRow(tag + " at 125 %") << window << QString() << 1.25 << false;
-        QTest::newRow(tag + " with texts 40 % longer") << window << QString() << 1.0 << true;
+        QTest::newRow(tag + " in the design's font") << window << QString() << 1.0 << false << "en";
+        QTest::newRow(tag + " in DejaVu Sans") << window << "DejaVu Sans" << 1.0 << false << "en";
+        QTest::newRow(tag + " at 125 %") << window << QString() << 1.25 << false << "en";
+        QTest::newRow(tag + " with texts 40 % longer")
+            << window << QString() << 1.0 << true << "en";
+    }
+    // Every translation in the main window; the longest two in the others.
+    for (const QString& language : veltram::languageCodes()) {
+        if (language != QLatin1String("en"))
+            QTest::newRow(qPrintable("main in " + language))
+                << "main" << QString() << 1.0 << false << language;
+    }
+    for (const QString& window : WindowNames) {
+        if (window == QLatin1String("main"))
+            continue;
+        for (const QString language : {"de", "ru"})
+            QTest::newRow(qPrintable(window + " in " + language))
+                << window << QString() << 1.0 << false << language;
     }
 }
 
@@ -160,9 +184,12 @@ void TestLook::fit() {
     QFETCH(QString, family);
     QFETCH(double, scale);
     QFETCH(bool, longer);
+    QFETCH(QString, language);
     LongerTexts translator;
     if (longer)
         QCoreApplication::installTranslator(&translator);
+    // As the program loads it at start.
+    QVERIFY(veltram::installTranslations(language));
     Windows windows;
     QWidget* shown = windows.make(window);
     shown->show();
@@ -171,9 +198,8 @@ void TestLook::fit() {
         restyleFonts(shown, family, scale);
     const QStringList problems = fitProblems(shown);
     QCoreApplication::removeTranslator(&translator);
-    // Qt's own message box wraps only at spaces, so a long path in its text is cut.
-    if (window == QLatin1String("message"))
-        QEXPECT_FAIL("", "a message box's long path is not wrapped yet", Continue);
+    // A translator leaves the application when it is deleted.
+    qDeleteAll(qApp->findChildren<QTranslator*>());
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
@@ -200,6 +226,70 @@ void TestLook::fitChecksFire() {
     QVERIFY2(problems.contains(QLatin1String("outside: at 150,50 100x40 leaves")),
              qPrintable(problems));
     QCOMPARE(problems.count(QLatin1Char('\n')), 2);
+}
+
+// A path's break opportunities are never seen: not in the text, nor where Ctrl+C copies a box.
+void TestLook::messageBoxKeepsItsText() {
+    const QString text = QStringLiteral("Cannot save C:\\Games\\VELTRAM.xml: ./ and / alone");
+    const std::unique_ptr<QMessageBox> box = veltram::makeMessageBox(
+        nullptr, QMessageBox::Warning, QStringLiteral("Veltram"), text, QMessageBox::Ok);
+    QCOMPARE(veltram::shownText(*box), text);
+    QVERIFY(box->text() != text);
+#ifdef Q_OS_WIN
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    QTest::keySequence(box.get(), QKeySequence::Copy);
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY2(copied.contains(text), qPrintable(copied));
+#endif
+}
+
+void TestLook::warningStaysCentred_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("in the design's font") << QString() << 1.0 << "en";
+    QTest::newRow("in DejaVu Sans") << "DejaVu Sans" << 1.0 << "en";
+    QTest::newRow("at 125 %") << QString() << 1.25 << "en";
+    QTest::newRow("in German") << QString() << 1.0 << "de";
+    QTest::newRow("in Russian") << QString() << 1.0 << "ru";
+}
+
+// As the warning window grows, its title row, notice and button stay as centred as designed.
+void TestLook::warningStaysCentred() {
+    QFETCH(QString, family);
+    QFETCH(double, scale);
+    QFETCH(QString, language);
+    QVERIFY(veltram::installTranslations(language));
+    TFwarning warning;
+    warning.showForCustomIcon();
+    QVERIFY(QTest::qWaitForWindowExposed(&warning));
+    if (!family.isEmpty() || scale != 1.0)
+        restyleFonts(&warning, family, scale);
+    qDeleteAll(qApp->findChildren<QTranslator*>());
+    QVERIFY(fitProblems(&warning).isEmpty());
+    // How far each part's middle lies right of the window's middle, in half pixels.
+    const auto offset = [&](const QRect& part) {
+        return part.left() + part.right() + 1 - warning.width();
+    };
+    const QRect title = warning.findChild<QWidget*>(QStringLiteral("Image1"))->geometry() |
+                        warning.findChild<QWidget*>(QStringLiteral("Image2"))->geometry();
+    const QRect notice = warning.findChild<QWidget*>(QStringLiteral("lbl_info2"))->geometry();
+    const QRect button = warning.findChild<QWidget*>(QStringLiteral("Button1"))->geometry();
+    const QString where = QStringLiteral("window %1 wide; title %2-%3, notice %4-%5, button %6-%7")
+                              .arg(warning.width())
+                              .arg(title.left())
+                              .arg(title.right())
+                              .arg(notice.left())
+                              .arg(notice.right())
+                              .arg(button.left())
+                              .arg(button.right());
+    // As designed: the title row a pixel left of the middle, the button half a pixel right.
+    QVERIFY2(std::abs(offset(title) + 2) <= 2, qPrintable(where));
+    QVERIFY2(std::abs(offset(notice)) <= 2, qPrintable(where));
+    QVERIFY2(std::abs(offset(button) - 1) <= 2, qPrintable(where));
+    if (family.isEmpty() && scale == 1.0 && language == QLatin1String("en"))
+        QCOMPARE(warning.width(), 370);
 }
 
 // On a light desktop the windows look exactly as they always did.

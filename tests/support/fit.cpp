@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 
 namespace {
@@ -53,9 +54,14 @@ void checkLabel(const QLabel* label, QStringList& problems) {
                      .boundingRect(QRect(0, 0, room.width(), 100000),
                                    Qt::TextWordWrap | int(label->alignment()), label->text())
                      .size();
-        // A single word longer than the line is cut.
-        for (const QString& word : label->text().split(QRegularExpression(QStringLiteral("\\s+"))))
-            needed.setWidth(std::max(needed.width(), metrics.horizontalAdvance(word)));
+        // A piece between two places where a line may break is cut when longer than the line.
+        const QString text = label->text();
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+        for (qsizetype from = 0, to = breaks.toNextBoundary(); to != -1;
+             from = to, to = breaks.toNextBoundary()) {
+            const QString piece = text.mid(from, to - from).remove(QChar(0x200B)).trimmed();
+            needed.setWidth(std::max(needed.width(), metrics.horizontalAdvance(piece)));
+        }
     } else {
         needed = textSize(metrics, label->text());
     }
