@@ -876,6 +876,22 @@ Rozlišuje: 5 min, 3 min, 1 min, 30 s, 5 s. Není kompatibilní s Pellmors UT An
         <extracomment>%1 is the game&apos;s res_mods folder, ending in a slash.</extracomment>
         <translation>Zapne nebo vypne vlastní ikonu šestého smyslu (sixthsense.png je třeba zkopírovat do %1scripts/client/gui/mods/veltram)</translation>
     </message>
+    <message>
+        <source>Another program changed this file after this window opened:
+
+%1
+
+Overwrite it with the settings shown here?</source>
+        <translation>Jiný program změnil tento soubor poté, co se toto okno otevřelo:
+
+%1
+
+Přepsat jej nastavením zobrazeným zde?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Přepsat</translation>
+    </message>
 </context>
 <context>
     <name>veltram::CopyWorker</name>
@@ -923,6 +939,14 @@ Běh zastaven!</translation>
     <message>
         <source>the file is read-only.</source>
         <translation>soubor je jen pro čtení.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the file is in use by another program. Close that program and save again.</source>
+        <translation>%1 nelze uložit: soubor používá jiný program. Zavřete tento program a uložte znovu.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the folder %2 is read-only.</source>
+        <translation>%1 nelze uložit: složka %2 je jen pro čtení.</translation>
     </message>
 </context>
 </TS>

@@ -876,6 +876,22 @@ Unterscheidet: 5 min, 3 min, 1 min, 30 s, 5 s. Nicht mit Pellmors UT Anouncer ko
         <extracomment>%1 is the game&apos;s res_mods folder, ending in a slash.</extracomment>
         <translation>Schaltet das eigene Symbol des Sechsten Sinns ein oder aus (sixthsense.png muss nach %1scripts/client/gui/mods/veltram kopiert werden)</translation>
     </message>
+    <message>
+        <source>Another program changed this file after this window opened:
+
+%1
+
+Overwrite it with the settings shown here?</source>
+        <translation>Ein anderes Programm hat diese Datei geändert, nachdem dieses Fenster geöffnet wurde:
+
+%1
+
+Mit den hier gezeigten Einstellungen überschreiben?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
 </context>
 <context>
     <name>veltram::CopyWorker</name>
@@ -923,6 +939,14 @@ Ausführung abgebrochen!</translation>
     <message>
         <source>the file is read-only.</source>
         <translation>die Datei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the file is in use by another program. Close that program and save again.</source>
+        <translation>%1 kann nicht gespeichert werden: Die Datei wird von einem anderen Programm verwendet. Schließe dieses Programm und speichere erneut.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the folder %2 is read-only.</source>
+        <translation>%1 kann nicht gespeichert werden: Der Ordner %2 ist schreibgeschützt.</translation>
     </message>
 </context>
 </TS>

@@ -876,6 +876,22 @@ Distingue: 5 min, 3 min, 1 min, 30 s, 5 s. No es compatible con Pellmors UT Anou
         <extracomment>%1 is the game&apos;s res_mods folder, ending in a slash.</extracomment>
         <translation>Activa o desactiva el icono propio del sexto sentido (hay que copiar sixthsense.png en %1scripts/client/gui/mods/veltram)</translation>
     </message>
+    <message>
+        <source>Another program changed this file after this window opened:
+
+%1
+
+Overwrite it with the settings shown here?</source>
+        <translation>Otro programa ha cambiado este archivo después de abrirse esta ventana:
+
+%1
+
+¿Sobrescribirlo con los ajustes que se muestran aquí?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Sobrescribir</translation>
+    </message>
 </context>
 <context>
     <name>veltram::CopyWorker</name>
@@ -923,6 +939,14 @@ Execution stopped!</source>
     <message>
         <source>the file is read-only.</source>
         <translation>el archivo es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the file is in use by another program. Close that program and save again.</source>
+        <translation>No se puede guardar %1: otro programa está usando el archivo. Cierra ese programa y vuelve a guardar.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the folder %2 is read-only.</source>
+        <translation>No se puede guardar %1: la carpeta %2 es de solo lectura.</translation>
     </message>
 </context>
 </TS>

@@ -13,9 +13,9 @@ audio mods. Copying some needed files
 from the &quot;res&quot; folder to your &quot;res_mods&quot; folder.
 
 Please wait ...</source>
-        <translation>Préparation de votre dossier WoT « res_mods » pour
+        <translation>Préparation de votre dossier WoT «&#xa0;res_mods&#xa0;» pour
 les mods sonores. Copie de quelques fichiers nécessaires
-du dossier « res » vers votre dossier « res_mods ».
+du dossier «&#xa0;res&#xa0;» vers votre dossier «&#xa0;res_mods&#xa0;».
 
 Veuillez patienter…</translation>
     </message>
@@ -32,7 +32,7 @@ Veuillez patienter…</translation>
     </message>
     <message>
         <source>!!! XVM Detected !!!</source>
-        <translation>!!! XVM détecté !!!</translation>
+        <translation>!!! XVM détecté&#xa0;!!!</translation>
     </message>
     <message>
         <source>Please deactivated the XVM Sounds in your config</source>
@@ -43,10 +43,10 @@ Veuillez patienter…</translation>
 &quot;XVM SixthSenseIcon&quot; in your XVM config
 or
 deactivated &quot;CustomIcon&quot;</source>
-        <translation>Désactivez :
-« XVM SixthSenseIcon » dans votre configuration XVM
+        <translation>Désactivez&#xa0;:
+«&#xa0;XVM SixthSenseIcon&#xa0;» dans votre configuration XVM
 ou
-« CustomIcon »</translation>
+«&#xa0;CustomIcon&#xa0;»</translation>
     </message>
     <message>
         <source>Close</source>
@@ -61,23 +61,23 @@ ou
     </message>
     <message>
         <source>Authors:</source>
-        <translation>Auteurs :</translation>
+        <translation>Auteurs&#xa0;:</translation>
     </message>
     <message>
         <source>Mod Name:</source>
-        <translation>Nom du mod :</translation>
+        <translation>Nom du mod&#xa0;:</translation>
     </message>
     <message>
         <source>Mod Version:</source>
-        <translation>Version du mod :</translation>
+        <translation>Version du mod&#xa0;:</translation>
     </message>
     <message>
         <source>Needed WoT Version:</source>
-        <translation>Version de WoT requise :</translation>
+        <translation>Version de WoT requise&#xa0;:</translation>
     </message>
     <message>
         <source>WoT Client Version:</source>
-        <translation>Version du client WoT :</translation>
+        <translation>Version du client WoT&#xa0;:</translation>
     </message>
     <message>
         <source>Couldn&apos;t find WoT Client.</source>
@@ -85,7 +85,7 @@ ou
     </message>
     <message>
         <source>Last Change:</source>
-        <translation>Dernière modification :</translation>
+        <translation>Dernière modification&#xa0;:</translation>
     </message>
     <message>
         <source>Information</source>
@@ -100,13 +100,13 @@ Sound design and mixing: the Veltram Sound Team
 Hangar ambience recordings: the Veltram field recording crew
 Testing: the Veltram community testers
 Thanks to everyone who sent recordings, bug reports and ideas.</source>
-        <translation>Veltram apporte de nouveaux sons à World of Tanks : musiques du garage et de bataille, sons d’ambiance, sons des canons, des moteurs et des impacts, voix d’équipage, alertes et sons de l’interface.
+        <translation>Veltram apporte de nouveaux sons à World of Tanks&#xa0;: musiques du garage et de bataille, sons d’ambiance, sons des canons, des moteurs et des impacts, voix d’équipage, alertes et sons de l’interface.
 Chaque partie peut être activée ou désactivée ici ; vos choix sont enregistrés dans VELTRAM.xml, dans votre dossier res_mods.
 
-Remerciements :
-Conception et mixage sonores : le Veltram Sound Team
-Enregistrements d’ambiance du garage : l’équipe d’enregistrement de terrain de Veltram
-Tests : les testeurs de la communauté Veltram
+Remerciements&#xa0;:
+Conception et mixage sonores&#xa0;: le Veltram Sound Team
+Enregistrements d’ambiance du garage&#xa0;: l’équipe d’enregistrement de terrain de Veltram
+Tests&#xa0;: les testeurs de la communauté Veltram
 Merci à tous ceux qui ont envoyé des enregistrements, des rapports de bogues et des idées.</translation>
     </message>
     <message>
@@ -150,7 +150,7 @@ Merci à tous ceux qui ont envoyé des enregistrements, des rapports de bogues e
     </message>
     <message>
         <source>Available Mods:</source>
-        <translation>Mods disponibles :</translation>
+        <translation>Mods disponibles&#xa0;:</translation>
     </message>
     <message>
         <source>Engine Sounds</source>
@@ -194,7 +194,7 @@ Merci à tous ceux qui ont envoyé des enregistrements, des rapports de bogues e
     </message>
     <message>
         <source>If unchecked, VELTRAM Hangar Music is disabled. Hangar Music load from Hangar settings the &quot;arena_defs&quot; folder or &quot;hangar_defs&quot; folder.</source>
-        <translation>Décoché, la musique de garage VELTRAM est désactivée. La musique du garage vient alors des réglages du garage, dans le dossier « arena_defs » ou « hangar_defs ».</translation>
+        <translation>Décoché, la musique de garage VELTRAM est désactivée. La musique du garage vient alors des réglages du garage, dans le dossier «&#xa0;arena_defs&#xa0;» ou «&#xa0;hangar_defs&#xa0;».</translation>
     </message>
     <message>
         <source>VELTRAM Hangar Music Enabled</source>
@@ -219,7 +219,7 @@ Merci à tous ceux qui ont envoyé des enregistrements, des rapports de bogues e
     </message>
     <message>
         <source>If unchecked, VELTRAM Hangar Battle Result Music is disabled. Hangar Ambient load from Hangar settings the &quot;arena_defs&quot; folder or &quot;hangar_defs&quot; folder.</source>
-        <translation>Décoché, la musique VELTRAM des résultats de bataille est désactivée. Elle vient alors des réglages du garage, dans le dossier « arena_defs » ou « hangar_defs ».</translation>
+        <translation>Décoché, la musique VELTRAM des résultats de bataille est désactivée. Elle vient alors des réglages du garage, dans le dossier «&#xa0;arena_defs&#xa0;» ou «&#xa0;hangar_defs&#xa0;».</translation>
     </message>
     <message>
         <source>VELTRAM Hangar Battle Result Music Enabled</source>
@@ -239,7 +239,7 @@ Merci à tous ceux qui ont envoyé des enregistrements, des rapports de bogues e
     </message>
     <message>
         <source>If unchecked, VELTRAM Hangar Ambient is disabled. Hangar Ambient load from Hangar settings the &quot;arena_defs&quot; folder or &quot;hangar_defs&quot; folder.</source>
-        <translation>Décoché, l’ambiance de garage VELTRAM est désactivée. L’ambiance vient alors des réglages du garage, dans le dossier « arena_defs » ou « hangar_defs ».</translation>
+        <translation>Décoché, l’ambiance de garage VELTRAM est désactivée. L’ambiance vient alors des réglages du garage, dans le dossier «&#xa0;arena_defs&#xa0;» ou «&#xa0;hangar_defs&#xa0;».</translation>
     </message>
     <message>
         <source>VELTRAM Hangar Ambient Enabled</source>
@@ -313,7 +313,7 @@ Merci à tous ceux qui ont envoyé des enregistrements, des rapports de bogues e
     </message>
     <message>
         <source>If check &quot;Enabled&quot; all audio settings (light green) will be ignored. You MUST use own audio settings in &quot;.../scripts/client/gui/mods/VELTRAM/VELTRAM CustomMusic.xml&quot;. Use this option only, if you know what you are doing.</source>
-        <translation>Si « Activé » est coché, tous les réglages audio (vert clair) sont ignorés. Vous DEVEZ utiliser vos propres réglages audio dans « .../scripts/client/gui/mods/VELTRAM/VELTRAM CustomMusic.xml ». N’utilisez cette option que si vous savez ce que vous faites.</translation>
+        <translation>Si «&#xa0;Activé&#xa0;» est coché, tous les réglages audio (vert clair) sont ignorés. Vous DEVEZ utiliser vos propres réglages audio dans «&#xa0;.../scripts/client/gui/mods/VELTRAM/VELTRAM CustomMusic.xml&#xa0;». N’utilisez cette option que si vous savez ce que vous faites.</translation>
     </message>
     <message>
         <source>Expert Audio Settings Enabled</source>
@@ -329,7 +329,7 @@ Merci à tous ceux qui ont envoyé des enregistrements, des rapports de bogues e
     </message>
     <message>
         <source>If check &quot;Enabled&quot; many infos will be written in python.log file. Use this option only for solving game crashes or testing purposed. Otherwise it could spam your log files.</source>
-        <translation>Si « Activé » est coché, beaucoup d’informations sont écrites dans le fichier python.log. N’utilisez cette option que pour résoudre des plantages du jeu ou pour des tests. Sinon, vos fichiers journaux peuvent grossir énormément.</translation>
+        <translation>Si «&#xa0;Activé&#xa0;» est coché, beaucoup d’informations sont écrites dans le fichier python.log. N’utilisez cette option que pour résoudre des plantages du jeu ou pour des tests. Sinon, vos fichiers journaux peuvent grossir énormément.</translation>
     </message>
     <message>
         <source>Debug Mode Enabled</source>
@@ -411,7 +411,7 @@ Merci à tous ceux qui ont envoyé des enregistrements, des rapports de bogues e
     </message>
     <message>
         <source>Enemy Sighted Sound</source>
-        <translation>Son « ennemi repéré »</translation>
+        <translation>Son «&#xa0;ennemi repéré&#xa0;»</translation>
     </message>
     <message>
         <source>[DEFAULT] WoT Beep Sound</source>
@@ -587,7 +587,7 @@ Merci à tous ceux qui ont envoyé des enregistrements, des rapports de bogues e
     </message>
     <message>
         <source>Options for the in battle communication 2.0 personal messages and replies voices sound</source>
-        <translation>Options des voix de la communication de bataille 2.0 : messages personnels et réponses</translation>
+        <translation>Options des voix de la communication de bataille 2.0&#xa0;: messages personnels et réponses</translation>
     </message>
     <message>
         <source>InBattleChat Voice Sound</source>
@@ -602,7 +602,7 @@ Merci à tous ceux qui ont envoyé des enregistrements, des rapports de bogues e
         <source>Acoustic signal before combat ends. 
 Differs between: 5min, 3min, 1min, 30sec, 5sec. Not compatible with Pellmors UT Anouncer. If you will use Pellmors UT Anouncer set Battletimer to &quot;OFF&quot;.</source>
         <translation>Signal sonore avant la fin de la bataille.
-Distingue : 5 min, 3 min, 1 min, 30 s, 5 s. Incompatible avec Pellmors UT Anouncer. Si vous utilisez Pellmors UT Anouncer, réglez le minuteur de bataille sur « Désactivé ».</translation>
+Distingue&#xa0;: 5 min, 3 min, 1 min, 30 s, 5 s. Incompatible avec Pellmors UT Anouncer. Si vous utilisez Pellmors UT Anouncer, réglez le minuteur de bataille sur «&#xa0;Désactivé&#xa0;».</translation>
     </message>
     <message>
         <source>Battletimer</source>
@@ -622,7 +622,7 @@ Distingue : 5 min, 3 min, 1 min, 30 s, 5 s. Incompatible avec Pellmors UT Anoun
     </message>
     <message>
         <source>Options for the in battle communication 2.0 &quot;Ping&quot; sound</source>
-        <translation>Options du son « ping » de la communication de bataille 2.0</translation>
+        <translation>Options du son «&#xa0;ping&#xa0;» de la communication de bataille 2.0</translation>
     </message>
     <message>
         <source>In Battle Chat FX (Ping) Sound</source>
@@ -669,7 +669,7 @@ Distingue : 5 min, 3 min, 1 min, 30 s, 5 s. Incompatible avec Pellmors UT Anoun
     </message>
     <message>
         <source>Battle: Lower Sound in Snipermode Enabled</source>
-        <translation>Bataille : son plus bas en mode sniper</translation>
+        <translation>Bataille&#xa0;: son plus bas en mode sniper</translation>
     </message>
     <message>
         <source>Enable or Disable BaseCapture Siren Modul</source>
@@ -733,7 +733,7 @@ Distingue : 5 min, 3 min, 1 min, 30 s, 5 s. Incompatible avec Pellmors UT Anoun
     </message>
     <message>
         <source>If check &quot;Enabled&quot; Clan Logos will be erased from tank in hangar / battle.</source>
-        <translation>Si « Activé » est coché, les emblèmes de clan sont retirés des chars au garage et en bataille.</translation>
+        <translation>Si «&#xa0;Activé&#xa0;» est coché, les emblèmes de clan sont retirés des chars au garage et en bataille.</translation>
     </message>
     <message>
         <source>Clan Logo Remover</source>
@@ -745,7 +745,7 @@ Distingue : 5 min, 3 min, 1 min, 30 s, 5 s. Incompatible avec Pellmors UT Anoun
     </message>
     <message>
         <source>If check &quot;Enabled&quot; ALL Decals (Clan Logos / National Decal / Custom Inscriptions) will be erased from tank in hangar / battle.</source>
-        <translation>Si « Activé » est coché, TOUS les emblèmes et inscriptions (emblèmes de clan, emblèmes nationaux, inscriptions personnalisées) sont retirés des chars au garage et en bataille.</translation>
+        <translation>Si «&#xa0;Activé&#xa0;» est coché, TOUS les emblèmes et inscriptions (emblèmes de clan, emblèmes nationaux, inscriptions personnalisées) sont retirés des chars au garage et en bataille.</translation>
     </message>
     <message>
         <source>Decal Remover</source>
@@ -773,7 +773,7 @@ Distingue : 5 min, 3 min, 1 min, 30 s, 5 s. Incompatible avec Pellmors UT Anoun
     </message>
     <message>
         <source>Enable or Disable RED Button Sound for Login and Fightbutton</source>
-        <translation>Active ou désactive le son du bouton rouge pour la connexion et le bouton « Bataille ! »</translation>
+        <translation>Active ou désactive le son du bouton rouge pour la connexion et le bouton «&#xa0;Bataille&#xa0;!&#xa0;»</translation>
     </message>
     <message>
         <source>RED Button Sound</source>
@@ -825,7 +825,7 @@ Distingue : 5 min, 3 min, 1 min, 30 s, 5 s. Incompatible avec Pellmors UT Anoun
     </message>
     <message>
         <source>Ally killed by Enemy Sound</source>
-        <translation>Son « allié détruit »</translation>
+        <translation>Son «&#xa0;allié détruit&#xa0;»</translation>
     </message>
     <message>
         <source>Plays a sound when Ammo Bay is critical.</source>
@@ -876,6 +876,22 @@ Distingue : 5 min, 3 min, 1 min, 30 s, 5 s. Incompatible avec Pellmors UT Anoun
         <extracomment>%1 is the game&apos;s res_mods folder, ending in a slash.</extracomment>
         <translation>Active ou désactive l’icône personnalisée du sixième sens (sixthsense.png doit être copié dans %1scripts/client/gui/mods/veltram)</translation>
     </message>
+    <message>
+        <source>Another program changed this file after this window opened:
+
+%1
+
+Overwrite it with the settings shown here?</source>
+        <translation>Un autre programme a modifié ce fichier après l’ouverture de cette fenêtre :
+
+%1
+
+L’écraser avec les réglages affichés ici ?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Écraser</translation>
+    </message>
 </context>
 <context>
     <name>veltram::CopyWorker</name>
@@ -889,7 +905,7 @@ Distingue : 5 min, 3 min, 1 min, 30 s, 5 s. Incompatible avec Pellmors UT Anoun
     <name>veltram::Program</name>
     <message>
         <source>Select your World of Tanks directory!</source>
-        <translation>Choisissez votre dossier World of Tanks !</translation>
+        <translation>Choisissez votre dossier World of Tanks&#xa0;!</translation>
     </message>
     <message>
         <source>World of Tanks directory</source>
@@ -909,8 +925,8 @@ Distingue : 5 min, 3 min, 1 min, 30 s, 5 s. Incompatible avec Pellmors UT Anoun
     <message>
         <source>Couldn&apos;t load: %1<byte value="xd"/>
 Execution stopped!</source>
-        <translation>Chargement impossible : %1<byte value="xd"/>
-Exécution arrêtée !</translation>
+        <translation>Chargement impossible&#xa0;: %1<byte value="xd"/>
+Exécution arrêtée&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -918,11 +934,19 @@ Exécution arrêtée !</translation>
     <message>
         <source>Cannot save %1: %2</source>
         <extracomment>%1 is the settings file, %2 the reason, a sentence that ends in a full stop.</extracomment>
-        <translation>Impossible d’enregistrer %1 : %2</translation>
+        <translation>Impossible d’enregistrer %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the file is read-only.</source>
         <translation>le fichier est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the file is in use by another program. Close that program and save again.</source>
+        <translation>Impossible d’enregistrer %1 : le fichier est utilisé par un autre programme. Fermez ce programme et enregistrez à nouveau.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the folder %2 is read-only.</source>
+        <translation>Impossible d’enregistrer %1 : le dossier %2 est en lecture seule.</translation>
     </message>
 </context>
 </TS>

@@ -876,6 +876,22 @@ Rozróżnia: 5 min, 3 min, 1 min, 30 s, 5 s. Niezgodny z Pellmors UT Anouncer. J
         <extracomment>%1 is the game&apos;s res_mods folder, ending in a slash.</extracomment>
         <translation>Włącza lub wyłącza własną ikonę szóstego zmysłu (sixthsense.png trzeba skopiować do %1scripts/client/gui/mods/veltram)</translation>
     </message>
+    <message>
+        <source>Another program changed this file after this window opened:
+
+%1
+
+Overwrite it with the settings shown here?</source>
+        <translation>Inny program zmienił ten plik po otwarciu tego okna:
+
+%1
+
+Nadpisać go ustawieniami widocznymi tutaj?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Nadpisz</translation>
+    </message>
 </context>
 <context>
     <name>veltram::CopyWorker</name>
@@ -923,6 +939,14 @@ Działanie przerwane!</translation>
     <message>
         <source>the file is read-only.</source>
         <translation>plik jest tylko do odczytu.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the file is in use by another program. Close that program and save again.</source>
+        <translation>Nie można zapisać %1: plik jest używany przez inny program. Zamknij ten program i zapisz ponownie.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the folder %2 is read-only.</source>
+        <translation>Nie można zapisać %1: folder %2 jest tylko do odczytu.</translation>
     </message>
 </context>
 </TS>

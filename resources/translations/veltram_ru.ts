@@ -876,6 +876,22 @@ Differs between: 5min, 3min, 1min, 30sec, 5sec. Not compatible with Pellmors UT 
         <extracomment>%1 is the game&apos;s res_mods folder, ending in a slash.</extracomment>
         <translation>Включает или выключает свой значок шестого чувства (sixthsense.png нужно скопировать в %1scripts/client/gui/mods/veltram)</translation>
     </message>
+    <message>
+        <source>Another program changed this file after this window opened:
+
+%1
+
+Overwrite it with the settings shown here?</source>
+        <translation>Другая программа изменила этот файл после открытия этого окна:
+
+%1
+
+Перезаписать его настройками, показанными здесь?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Перезаписать</translation>
+    </message>
 </context>
 <context>
     <name>veltram::CopyWorker</name>
@@ -923,6 +939,14 @@ Execution stopped!</source>
     <message>
         <source>the file is read-only.</source>
         <translation>файл доступен только для чтения.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the file is in use by another program. Close that program and save again.</source>
+        <translation>Не удалось сохранить %1: файл используется другой программой. Закройте эту программу и сохраните снова.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the folder %2 is read-only.</source>
+        <translation>Не удалось сохранить %1: папка %2 доступна только для чтения.</translation>
     </message>
 </context>
 </TS>

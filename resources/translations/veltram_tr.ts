@@ -876,6 +876,22 @@ Ayırt eder: 5 dk, 3 dk, 1 dk, 30 sn, 5 sn. Pellmors UT Anouncer ile uyumlu değ
         <extracomment>%1 is the game&apos;s res_mods folder, ending in a slash.</extracomment>
         <translation>Özel Altıncı His simgesini açar ya da kapatır (sixthsense.png %1scripts/client/gui/mods/veltram klasörüne kopyalanmalıdır)</translation>
     </message>
+    <message>
+        <source>Another program changed this file after this window opened:
+
+%1
+
+Overwrite it with the settings shown here?</source>
+        <translation>Bu pencere açıldıktan sonra başka bir program bu dosyayı değiştirdi:
+
+%1
+
+Burada gösterilen ayarlarla üzerine yazılsın mı?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Üzerine yaz</translation>
+    </message>
 </context>
 <context>
     <name>veltram::CopyWorker</name>
@@ -923,6 +939,14 @@ Execution stopped!</source>
     <message>
         <source>the file is read-only.</source>
         <translation>dosya salt okunur.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the file is in use by another program. Close that program and save again.</source>
+        <translation>%1 kaydedilemiyor: dosya başka bir program tarafından kullanılıyor. O programı kapatıp yeniden kaydedin.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the folder %2 is read-only.</source>
+        <translation>%1 kaydedilemiyor: %2 klasörü salt okunur.</translation>
     </message>
 </context>
 </TS>

@@ -876,6 +876,22 @@ Differs between: 5min, 3min, 1min, 30sec, 5sec. Not compatible with Pellmors UT 
         <extracomment>%1 is the game&apos;s res_mods folder, ending in a slash.</extracomment>
         <translation>Вмикає або вимикає свій значок шостого чуття (sixthsense.png треба скопіювати в %1scripts/client/gui/mods/veltram)</translation>
     </message>
+    <message>
+        <source>Another program changed this file after this window opened:
+
+%1
+
+Overwrite it with the settings shown here?</source>
+        <translation>Інша програма змінила цей файл після відкриття цього вікна:
+
+%1
+
+Перезаписати його налаштуваннями, показаними тут?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Перезаписати</translation>
+    </message>
 </context>
 <context>
     <name>veltram::CopyWorker</name>
@@ -923,6 +939,14 @@ Execution stopped!</source>
     <message>
         <source>the file is read-only.</source>
         <translation>файл доступний лише для читання.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the file is in use by another program. Close that program and save again.</source>
+        <translation>Не вдалося зберегти %1: файл використовується іншою програмою. Закрийте цю програму та збережіть знову.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the folder %2 is read-only.</source>
+        <translation>Не вдалося зберегти %1: тека %2 доступна лише для читання.</translation>
     </message>
 </context>
 </TS>
