@@ -140,6 +140,7 @@ macro(veltram_windows_installer)
     set(CPACK_NSIS_MUI_UNIICON "${CMAKE_SOURCE_DIR}/resources/veltram.ico")
     set(CPACK_NSIS_UNINSTALL_NAME "Uninstall")
     set(CPACK_RESOURCE_FILE_LICENSE "${VELTRAM_WINDOWS_LICENSE}")
+    set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/packaging/sha256sums.cmake)
     # The installer's file name, and no top folder inside it, are settings of that generator.
     set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/windows-cpack-options.cmake)
     file(WRITE ${CPACK_PROJECT_CONFIG_FILE} "

@@ -1,6 +1,7 @@
 # The Windows build (cross-compiled with MinGW-w64, see cmake/mingw-w64-x86_64.cmake): the
-# program's icon and version resource, the folder that install makes and CPack zips, and Wine
-# as the emulator that runs the tests.
+# program's icon and version resource, the folder that install makes and CPack zips and makes an
+# installer of (with the notices of cmake/windows-package.cmake), and Wine as the emulator that
+# runs the tests.
 enable_language(RC)
 
 # Qt's and MinGW's DLLs, found where this build's Qt and compiler keep them.
@@ -39,6 +40,8 @@ if(CMAKE_CROSSCOMPILING AND CMAKE_HOST_UNIX)
     # A host path compiled into a test, as the Windows program must name it.
     set(VELTRAM_HOST_ROOT "Z:")
 endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/windows-package.cmake)
 
 # Runs once src/ has made the program's target.
 function(veltram_windows_package)
@@ -81,6 +84,7 @@ function(veltram_windows_package)
                 message(FATAL_ERROR \"Cannot strip \${_path}\")
             endif()
         endforeach()" COMPONENT windows)
+    veltram_windows_notices()
 
     set(CPACK_GENERATOR ZIP)
     set(CPACK_PACKAGE_NAME "veltram-settings")
@@ -88,6 +92,7 @@ function(veltram_windows_package)
     set(CPACK_SYSTEM_NAME "windows-x64")
     set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
     set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
+    veltram_windows_installer()
     include(CPack)
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL veltram_windows_package)

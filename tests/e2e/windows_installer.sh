@@ -14,8 +14,9 @@ zip_folder="$2"
 demo="$3"
 here="$(cd "$(dirname "$0")" && pwd)"
 
-if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$0" "$@"
+# A display of its own, so that no other real-window test's windows meet these.
+if [ -z "${VELTRAM_INSTALLER_DISPLAY:-}" ]; then
+    VELTRAM_INSTALLER_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$0" "$@"
 fi
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/veltram-installer.XXXXXX")"

@@ -10,6 +10,10 @@ arch="$(dpkg --print-architecture)"
 deb="$out/veltram-settings_${version}_$arch.deb"
 [ -f "$deb" ] || { ls "$out" >&2; fail "no $(basename "$deb")"; }
 tgz="$(ls "$out"/veltram-settings-"$version"-linux-*.tar.gz)" || fail "no TGZ"
+(cd "$out" && sha256sum --quiet --strict -c SHA256SUMS) || fail "SHA256SUMS does not check"
+[ "$(cut -d' ' -f3 "$out/SHA256SUMS" | LC_ALL=C sort | tr '\n' ' ')" = "$(basename "$tgz") $(basename "$deb") " ] ||
+    fail "SHA256SUMS does not list the DEB and the TGZ alone: $(cat "$out/SHA256SUMS")"
+echo "ok: SHA256SUMS beside the DEB and the TGZ"
 
 # --- DEB -------------------------------------------------------------------------------------
 dpkg-deb --info "$deb" >"$work/info" || fail "dpkg-deb --info"
