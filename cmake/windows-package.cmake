@@ -116,8 +116,6 @@ Qt 6 translations (Qt Translations ${_l10n_upstream})
     configure_file(${CMAKE_SOURCE_DIR}/packaging/windows/THIRD-PARTY-NOTICES.txt.in
                    ${_out}/THIRD-PARTY-NOTICES.txt @ONLY NEWLINE_STYLE CRLF)
     configure_file(${CMAKE_SOURCE_DIR}/LICENSE ${_out}/LICENSE.txt NEWLINE_STYLE CRLF)
-    set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-                 ${_translations})
 
     install(FILES ${_out}/LICENSE.txt ${_out}/THIRD-PARTY-NOTICES.txt DESTINATION .
             COMPONENT windows)

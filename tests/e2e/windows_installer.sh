@@ -9,6 +9,7 @@
 #     install still is.
 # Arguments: the installer, the unpacked ZIP's folder, the sample game folder.
 set -euo pipefail
+export LC_ALL=C
 installer="$1"
 zip_folder="$2"
 demo="$3"
@@ -49,20 +50,26 @@ Windows Registry Editor Version 5.00
 
 [HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
 "Arial"="Liberation Sans"
+
+[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes]
+"Arial"="Liberation Sans"
 REG
 timeout 120 wine regedit /S "$work/fonts.reg" >/dev/null 2>&1 || fail "regedit"
 settle "regedit"
 echo "ok: a fresh Wine prefix in $(seconds)"
 
 drive_c="$WINEPREFIX/drive_c"
-# The files of the prefix, and every registry value as "[key] value" without Wine's time stamps
-# and the display driver's date, which Wine renews at each start.
+# The files of the prefix, and every registry value as "[key] value" without Wine's time stamps:
+# the user's keys, and the machine's software keys (the rest is the hardware that Wine finds
+# anew at each start).
 snapshot() {
-    (cd "$drive_c" && find . -mindepth 1 -printf '%y %P\n') | LC_ALL=C sort >"$work/$1.files"
+    (cd "$drive_c" && find . -mindepth 1 -printf '%y %P\n') | sort >"$work/$1.files"
     for hive in system user userdef; do
-        awk -v hive="$hive" '/^\[/ { sub(/\] [0-9]+$/, "]"); key = hive " " $0; print key; next }
-            /^#time=|^"DriverDateData"=|^$/ { next } { print key " " $0 }' "$WINEPREFIX/$hive.reg"
-    done | LC_ALL=C sort >"$work/$1.registry"
+        awk -v hive="$hive" '/^\[/ { sub(/\] [0-9]+$/, "]"); key = hive " " $0
+                                     skip = hive == "system" && $0 !~ /^\[Software\\/
+                                     if (!skip) print key; next }
+            skip || /^#time=|^$/ { next } { print key " " $0 }' "$WINEPREFIX/$hive.reg"
+    done | sort >"$work/$1.registry"
 }
 snapshot before
 
@@ -93,7 +100,13 @@ grep -qx 'veltram-settings\.exe' "$work/shortcut" && grep -q 'Veltram Settings\\
 echo "ok: Start-menu shortcut to the program, with its icon"
 
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\VeltramSettings'
-timeout 120 wine reg query "$key" >"$work/key" 2>/dev/null || fail "no Uninstall key $key"
+# A registry tool that starts while Wine's server shuts down may find no server; it is asked
+# again then.
+for attempt in 1 2 3; do
+    timeout 120 wine reg query "$key" >"$work/key" 2>"$work/key.err" && break
+    settle "reg query"
+    [ "$attempt" -lt 3 ] || { cat "$work/key" "$work/key.err" >&2; fail "no Uninstall key $key"; }
+done
 settle "reg query"
 tr -d '\r' <"$work/key" >"$work/key.txt"
 value() { sed -n "s/^ *$1 *REG_[A-Z_]* *//p" "$work/key.txt"; }
@@ -112,6 +125,8 @@ actual=$(($(du -sk --apparent-size "$folder" | cut -f1)))
     fail "EstimatedSize $size KiB, the folder $actual KiB"
 echo "ok: Uninstall key: $(value DisplayName) $(value DisplayVersion), $(value Publisher), $size KiB"
 
+snapshot installed
+
 # The installed program with only its own DLLs, in this prefix, as the ZIP's program is run.
 cat >"$work/wine-run" <<EOF
 #!/bin/sh
@@ -129,9 +144,12 @@ bash "$here/real_window_wine.sh" "$work/wine-run" "$folder/veltram-settings.exe"
 settle "the real-window test"
 echo "ok: the installed program found the game and saved"
 
-# The test itself wrote and removed a MuiCache entry: take the registry as it is now, so that
-# what remains after the uninstall is the uninstaller's doing alone.
-snapshot installed_ran
+# What running the program left in the prefix is Windows' and the test's doing (the MuiCache
+# entry, the folder dialog's history), not the installer's: the checks below leave it out.
+snapshot ran
+comm -13 "$work/installed.files" "$work/ran.files" >"$work/run.files"
+comm -13 "$work/installed.registry" "$work/ran.registry" >"$work/run.registry"
+
 start_uninstall=$(date +%s)
 timeout 300 wine "$folder/Uninstall.exe" /S >"$work/uninstall.log" 2>&1 || fail "the uninstaller ended with $?"
 # It copies itself to the temporary folder and runs from there; settle waits for that copy,
@@ -144,20 +162,23 @@ echo "ok: uninstalled silently, and Windows restarted, in $(($(date +%s) - start
 snapshot after
 [ ! -e "$folder" ] || fail "the program's folder remains: $(ls -R "$folder")"
 [ ! -e "$shortcut" ] || fail "the shortcut remains"
-if grep -i 'veltram' "$work/after.files" "$work/after.registry" >&2; then
-    fail "the lines above remain of the program"
-fi
-# Nothing that was there before the install is gone.
-comm -23 "$work/before.files" "$work/after.files" >"$work/gone"
-[ ! -s "$work/gone" ] || { cat "$work/gone" >&2; fail "the uninstaller removed what it had not made"; }
-# Nothing is left of what the installer added, and the uninstaller changes no other key.
-# One exception: the uninstaller runs from a copy in an empty folder ~nsuN.tmp in the user's
-# temporary folder, and Windows' restart deletes the copy but, in Wine, not that empty folder.
-comm -13 "$work/before.files" "$work/after.files" | grep -Ev '^d users/[^/]+/Temp/~nsu[0-9]+\.tmp$' >"$work/added" || true
-[ ! -s "$work/added" ] || { cat "$work/added" >&2; fail "these files were added and remain"; }
-comm -3 "$work/installed_ran.registry" "$work/after.registry" |
-    grep -vF 'Uninstall\\VeltramSettings]' >"$work/registry.diff" || true
-[ ! -s "$work/registry.diff" ] || { cat "$work/registry.diff" >&2; fail "the uninstaller changed other keys"; }
-comm -13 "$work/before.registry" "$work/after.registry" >"$work/registry.added"
-[ ! -s "$work/registry.added" ] || { cat "$work/registry.added" >&2; fail "these keys or values were added and remain"; }
+for kind in files registry; do
+    # Nothing that was there before the install is gone.
+    comm -23 "$work/before.$kind" "$work/after.$kind" >"$work/gone.$kind"
+    [ ! -s "$work/gone.$kind" ] || { cat "$work/gone.$kind" >&2; fail "the uninstall removed these $kind, which the installer had not made"; }
+    # Nothing that the install added remains. One exception: the uninstaller runs from a copy in
+    # an empty folder ~nsuN.tmp in the user's temporary folder; Windows' restart deletes the
+    # copy but, in Wine, not that folder.
+    comm -13 "$work/before.$kind" "$work/after.$kind" | comm -23 - "$work/run.$kind" |
+        grep -Ev '^d users/[^/]+/Temp/~nsu[0-9]+\.tmp$' >"$work/left.$kind" || true
+    [ ! -s "$work/left.$kind" ] || { cat "$work/left.$kind" >&2; fail "these $kind remain after the uninstall"; }
+    # The uninstall changes nothing but what the install added.
+    comm -13 "$work/before.$kind" "$work/installed.$kind" >"$work/install.$kind"
+    comm -3 "$work/ran.$kind" "$work/after.$kind" | tr -d '\t' | sort | comm -23 - "$work/install.$kind" |
+        grep -Ev '^d users/[^/]+/Temp/~nsu[0-9]+\.tmp$' >"$work/changed.$kind" || true
+    [ ! -s "$work/changed.$kind" ] || { cat "$work/changed.$kind" >&2; fail "the uninstall changed these $kind"; }
+done
+grep -i 'veltram' "$work/after.files" "$work/after.registry" | grep -vFf "$work/run.registry" |
+    grep -vFf "$work/run.files" >"$work/named" || true
+[ ! -s "$work/named" ] || { cat "$work/named" >&2; fail "these name the program and remain"; }
 echo "ok: no file, shortcut or key of the program remains; nothing else was removed ($(seconds) in all)"
