@@ -55,8 +55,9 @@ License: Expat
 ${_text}
 ")
 
-# Debian's changelog from CHANGELOG.md, and the manual page from what --help and --version
-# print, both compressed as Debian wants them (best compression, no name or time stamp).
+# Debian's changelog from CHANGELOG.md, and the manual page from what --help prints, both
+# compressed as Debian wants them (best compression, no name or time stamp). In a build with
+# AddressSanitizer a leak report at exit would fail help2man; the help is the same without it.
 set(_doc ${CMAKE_INSTALL_DATADIR}/doc/veltram-settings)
 add_custom_command(OUTPUT ${veltram_packaging}/changelog.gz
     COMMAND sh ${CMAKE_SOURCE_DIR}/packaging/linux/debian-changelog.sh
@@ -68,7 +69,7 @@ add_custom_command(OUTPUT ${veltram_packaging}/changelog.gz
 find_program(VELTRAM_HELP2MAN help2man REQUIRED)
 add_custom_command(OUTPUT ${veltram_packaging}/veltram-settings.1.gz
     COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${VELTRAM_RELEASE_EPOCH}
-            --unset=DISPLAY --unset=WAYLAND_DISPLAY
+            ASAN_OPTIONS=detect_leaks=0 --unset=DISPLAY --unset=WAYLAND_DISPLAY
             ${VELTRAM_HELP2MAN} --no-info --section=1 --version-string=${PROJECT_VERSION}
             "--source=Veltram Settings ${PROJECT_VERSION}"
             "--name=${VELTRAM_SUMMARY}"
