@@ -59,6 +59,8 @@ function(veltram_windows_notices)
     _veltram_deb_version(VELTRAM_GCC_DEBIAN ${_gcc_package} [[${Version}]])
     _veltram_deb_version(VELTRAM_GCC_SOURCE ${_gcc_package} [[${source:Package} ${source:Version}]])
     string(REGEX REPLACE "^[^ ]+ " "" VELTRAM_GCC_SOURCE "${VELTRAM_GCC_SOURCE}")
+    # GCC's own version, which the compiler's macros give only in part (12.0.0 for 12.2.0).
+    string(REGEX MATCH "^[0-9.]+" VELTRAM_GCC_UPSTREAM "${VELTRAM_GCC_DEBIAN}")
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libwinpthread-1.dll
                     OUTPUT_VARIABLE _winpthread OUTPUT_STRIP_TRAILING_WHITESPACE)
     _veltram_deb_owner(_mingw_package "${_winpthread}")
