@@ -41,14 +41,20 @@ grep -q '^-rwxr-xr-x root/root .* ./usr/bin/veltram-settings$' "$work/contents" 
 echo "ok: dpkg-deb --contents"
 
 # No error and no warning. A pedantic or informational tag may stay when docs/linux.md says why.
-command -v lintian >/dev/null || fail "lintian is missing (scripts/setup installs it)"
-lintian --fail-on error,warning --display-info --pedantic "$deb" >"$work/lintian.log" \
-    2>"$work/lintian.err" || { cat "$work/lintian.log" "$work/lintian.err" >&2; fail "lintian"; }
-docs="$(dirname "$0")/../../docs/linux.md"
-for tag in $(awk '{ print $3 }' "$work/lintian.log" | sort -u); do
-    grep -qF "\`$tag\`" "$docs" || { cat "$work/lintian.log" >&2; fail "lintian tag $tag is not explained in docs/linux.md"; }
-done
-echo "ok: lintian: no error, no warning; $(wc -l <"$work/lintian.log") pedantic or informational, each explained"
+# lintian judges the package as it is published: a build with sanitizers is not.
+if readelf -d "$build/veltram-settings" | grep -Eq 'NEEDED.*lib(a|t|ub)san'; then
+    echo "ok: lintian skipped: the program is built with sanitizers"
+else
+    command -v lintian >/dev/null || fail "lintian is missing (scripts/setup installs it)"
+    lintian --fail-on error,warning --display-info --pedantic "$deb" >"$work/lintian.log" \
+        2>"$work/lintian.err" || { cat "$work/lintian.log" "$work/lintian.err" >&2; fail "lintian"; }
+    docs="$(dirname "$0")/../../docs/linux.md"
+    for tag in $(awk '{ print $3 }' "$work/lintian.log" | sort -u); do
+        grep -qF "\`$tag\`" "$docs" ||
+            { cat "$work/lintian.log" >&2; fail "lintian tag $tag is not explained in docs/linux.md"; }
+    done
+    echo "ok: lintian: no error, no warning; $(wc -l <"$work/lintian.log") pedantic or informational, each explained"
+fi
 
 # The throw-away root knows the packages that the DEB depends on as this system has them, so
 # dpkg checks the dependencies against real versions.
