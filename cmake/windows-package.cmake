@@ -52,17 +52,23 @@ function(veltram_windows_notices)
     _veltram_deb_version(VELTRAM_PUGIXML_DEBIAN libpugixml-dev [[${source:Version}]])
     string(REGEX REPLACE "-[^-]*$" "" VELTRAM_PUGIXML_UPSTREAM "${VELTRAM_PUGIXML_DEBIAN}")
 
-    # The MinGW runtime DLLs, each from the Debian package that holds it.
-    list(FILTER VELTRAM_MINGW_DLLS INCLUDE REGEX "libstdc")
+    # The MinGW runtime DLLs, from the Debian packages that hold them: libstdc++ and libgcc from
+    # GCC's, winpthreads from MinGW-w64's.
     set(_gcc_dll ${VELTRAM_MINGW_DLLS})
+    list(FILTER _gcc_dll INCLUDE REGEX "libstdc")
     _veltram_deb_owner(_gcc_package "${_gcc_dll}")
     _veltram_deb_version(VELTRAM_GCC_DEBIAN ${_gcc_package} [[${Version}]])
-    _veltram_deb_version(VELTRAM_GCC_SOURCE ${_gcc_package} [[${source:Package} ${source:Version}]])
-    string(REGEX REPLACE "^[^ ]+ " "" VELTRAM_GCC_SOURCE "${VELTRAM_GCC_SOURCE}")
-    # GCC's own version, which the compiler's macros give only in part (12.0.0 for 12.2.0).
+    _veltram_deb_version(VELTRAM_GCC_SOURCE ${_gcc_package} [[${source:Version}]])
+    # GCC's own version, which the compiler's macros give only in part (12.0.0 for 12.2.0), and
+    # that of Debian's GCC sources from which the package is built: 12.2.0-14+deb12u1+25.2+b1
+    # is gcc-12 12.2.0-14+deb12u1 built by gcc-mingw-w64 25.2.
     string(REGEX MATCH "^[0-9.]+" VELTRAM_GCC_UPSTREAM "${VELTRAM_GCC_DEBIAN}")
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libwinpthread-1.dll
-                    OUTPUT_VARIABLE _winpthread OUTPUT_STRIP_TRAILING_WHITESPACE)
+    string(REGEX MATCH "^[0-9]+" _gcc_major "${VELTRAM_GCC_UPSTREAM}")
+    set(VELTRAM_GCC_SOURCES "gcc-${_gcc_major}")
+    string(FIND "${VELTRAM_GCC_DEBIAN}" "+${VELTRAM_GCC_SOURCE}" _at)
+    string(SUBSTRING "${VELTRAM_GCC_DEBIAN}" 0 ${_at} VELTRAM_GCC_SOURCES_VERSION)
+    set(_winpthread ${VELTRAM_MINGW_DLLS})
+    list(FILTER _winpthread INCLUDE REGEX "libwinpthread")
     _veltram_deb_owner(_mingw_package "${_winpthread}")
     _veltram_deb_version(VELTRAM_MINGW_DEBIAN ${_mingw_package} [[${Version}]])
     _veltram_deb_version(VELTRAM_MINGW_SOURCE ${_mingw_package} [[${source:Version}]])
