@@ -64,7 +64,8 @@ function(veltram_windows_package)
             DESTINATION imageformats COMPONENT windows)
 
     # Qt and the MinGW runtime come with their symbols, which the players never need: without
-    # them the ZIP is half as large.
+    # them the ZIP is half as large. strip stamps a PE file with the time unless told a fixed
+    # one: the ZIP and the installer then hold the very same files.
     set(_binaries $<TARGET_FILE_NAME:veltram-settings> $<TARGET_FILE_NAME:Qt6::Core>
                   $<TARGET_FILE_NAME:Qt6::Gui> $<TARGET_FILE_NAME:Qt6::Widgets>
                   platforms/$<TARGET_FILE_NAME:Qt6::QWindowsIntegrationPlugin>
@@ -78,7 +79,8 @@ function(veltram_windows_package)
     install(CODE "
         foreach(_binary ${_binaries})
             set(_path \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${_binary}\")
-            execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${_path}\"
+            execute_process(COMMAND \"${CMAKE_COMMAND}\" -E env SOURCE_DATE_EPOCH=0
+                                    \"${CMAKE_STRIP}\" --strip-unneeded \"\${_path}\"
                             RESULT_VARIABLE _status)
             if(NOT _status EQUAL 0)
                 message(FATAL_ERROR \"Cannot strip \${_path}\")
