@@ -1,6 +1,7 @@
 # The Windows build (cross-compiled with MinGW-w64, see cmake/mingw-w64-x86_64.cmake): the
-# program's icon and version resource, the folder that install makes and CPack zips, and Wine
-# as the emulator that runs the tests.
+# program's icon and version resource, the folder that install makes and CPack zips and makes an
+# installer of (with the notices of cmake/windows-package.cmake), and Wine as the emulator that
+# runs the tests.
 enable_language(RC)
 
 # Qt's and MinGW's DLLs, found where this build's Qt and compiler keep them.
@@ -43,6 +44,8 @@ endif()
 set(VELTRAM_QT_TRANSLATIONS /usr/share/qt6/translations CACHE PATH
     "Where the host keeps Qt's own translations, qtbase_<language>.qm")
 
+include(${CMAKE_CURRENT_LIST_DIR}/windows-package.cmake)
+
 # Runs once src/ has made the program's target.
 function(veltram_windows_package)
     set(VELTRAM_ICON "${CMAKE_SOURCE_DIR}/resources/veltram.ico")
@@ -75,7 +78,8 @@ function(veltram_windows_package)
     endforeach()
 
     # Qt and the MinGW runtime come with their symbols, which the players never need: without
-    # them the ZIP is half as large.
+    # them the ZIP is half as large. strip stamps a PE file with the time unless told a fixed
+    # one: the ZIP and the installer then hold the very same files.
     set(_binaries $<TARGET_FILE_NAME:veltram-settings> $<TARGET_FILE_NAME:Qt6::Core>
                   $<TARGET_FILE_NAME:Qt6::Gui> $<TARGET_FILE_NAME:Qt6::Widgets>
                   platforms/$<TARGET_FILE_NAME:Qt6::QWindowsIntegrationPlugin>
@@ -89,12 +93,14 @@ function(veltram_windows_package)
     install(CODE "
         foreach(_binary ${_binaries})
             set(_path \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${_binary}\")
-            execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${_path}\"
+            execute_process(COMMAND \"${CMAKE_COMMAND}\" -E env SOURCE_DATE_EPOCH=0
+                                    \"${CMAKE_STRIP}\" --strip-unneeded \"\${_path}\"
                             RESULT_VARIABLE _status)
             if(NOT _status EQUAL 0)
                 message(FATAL_ERROR \"Cannot strip \${_path}\")
             endif()
         endforeach()" COMPONENT windows)
+    veltram_windows_notices()
 
     set(CPACK_GENERATOR ZIP)
     set(CPACK_PACKAGE_NAME "veltram-settings")
@@ -102,6 +108,7 @@ function(veltram_windows_package)
     set(CPACK_SYSTEM_NAME "windows-x64")
     set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
     set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
+    veltram_windows_installer()
     include(CPack)
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL veltram_windows_package)

@@ -14,6 +14,12 @@ set_tests_properties(windows_zip PROPERTIES FIXTURES_SETUP windows_zip)
 add_executable(veltram-hold-file e2e/holdfile.cpp)
 target_link_options(veltram-hold-file PRIVATE -municode -static)
 
+# Every program, DLL and translation in the ZIP has its notice and its licence texts.
+add_test(NAME windows_notices
+    COMMAND ${CMAKE_COMMAND} -DFOLDER=${_zip_scratch}/unpacked
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/e2e/windows_notices.cmake)
+set_tests_properties(windows_notices PROPERTIES FIXTURES_REQUIRED windows_zip)
+
 if(VELTRAM_WINE)
     find_program(XDOTOOL xdotool REQUIRED)
     find_program(INOTIFYWAIT inotifywait REQUIRED)
@@ -27,6 +33,22 @@ if(VELTRAM_WINE)
     # Both write the shell's MuiCache key of the one Wine prefix.
     set_tests_properties(tst_windowsregistry e2e_real_window_wine
                          PROPERTIES RESOURCE_LOCK wine_muicache)
+
+    # The installer as scripts/package-windows makes it, after the ZIP: both runs of cpack
+    # build and install into the one build folder first. Under Wine, in a prefix and on a
+    # display of its own, it installs, the program runs, and it uninstalls without a trace.
+    set(_installer_scratch ${CMAKE_CURRENT_BINARY_DIR}/windows_installer_scratch)
+    add_test(NAME windows_installer_package
+        COMMAND ${CMAKE_CPACK_COMMAND} -G NSIS64 -B ${_installer_scratch}
+                --config ${CMAKE_BINARY_DIR}/CPackConfig.cmake)
+    set_tests_properties(windows_installer_package PROPERTIES
+        FIXTURES_SETUP windows_installer FIXTURES_REQUIRED windows_zip)
+    add_test(NAME windows_installer
+        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/windows_installer.sh
+                ${_installer_scratch}/veltram-settings-${PROJECT_VERSION}-windows-x64-setup.exe
+                ${_zip_scratch}/unpacked ${CMAKE_SOURCE_DIR}/demo/game)
+    set_tests_properties(windows_installer PROPERTIES
+        FIXTURES_REQUIRED "windows_zip;windows_installer")
 
     # Wine starts each program slowly, the more so beside other builds.
     get_property(_tests DIRECTORY PROPERTY TESTS)

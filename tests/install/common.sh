@@ -16,6 +16,10 @@ fail() {
 expected_files() {
     {
         echo bin/veltram-settings
+        echo share/doc/veltram-settings/LICENSE
+        echo share/doc/veltram-settings/changelog.gz
+        echo share/doc/veltram-settings/copyright
+        echo share/man/man1/veltram-settings.1.gz
         echo "share/applications/$app_id.desktop"
         echo "share/metainfo/$app_id.metainfo.xml"
         for size in 16 22 24 32 48 64 128 256; do
