@@ -13,6 +13,7 @@ set_tests_properties(windows_zip PROPERTIES FIXTURES_SETUP windows_zip)
 # or marked read-only. Plain Win32, linked statically, so that it runs without the ZIP's DLLs.
 add_executable(veltram-hold-file e2e/holdfile.cpp)
 target_link_options(veltram-hold-file PRIVATE -municode -static)
+set_target_properties(veltram-hold-file PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 
 # Every program, DLL and translation in the ZIP has its notice and its licence texts.
 add_test(NAME windows_notices

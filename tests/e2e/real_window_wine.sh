@@ -106,8 +106,12 @@ refused_save() {
     [ "$(count_named '^Veltram$')" -eq 1 ] || fail "more than one box $1"
     focus "$box_id"
     xdo key Return
-    sleep 1
-    [ "$(count_named '^Veltram$')" -eq 0 ] || fail "the box stayed $1"
+    # Wine beside other jobs may take a while to close it.
+    local deadline=$(($(date +%s) + wait_seconds))
+    while [ "$(count_named '^Veltram$')" -ne 0 ]; do
+        [ "$(date +%s)" -lt "$deadline" ] || fail "the box stayed $1"
+        sleep 0.5
+    done
     kill -0 "$editor" 2>/dev/null || fail "the editor ended $1"
     cmp -s "$settings" "$work/before.xml" || fail "the settings file changed $1"
 }

@@ -353,6 +353,8 @@ private slots:
         QFile before(target);
         QVERIFY(before.open(QIODevice::ReadOnly));
         const QByteArray bytes = before.readAll();
+        // Closed, so that only the other program holds the file where a row holds it.
+        before.close();
         const QFile::Permissions permissions = QFileInfo(target).permissions();
 
         WriteFaultScope writesFail(fault);
