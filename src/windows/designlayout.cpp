@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,13 +20,33 @@ namespace {
 
 // The size of a caption as painted: without a mnemonic's ampersand, one line per line.
 QSize paintedSize(const QFontMetrics& metrics, QString text) {
-    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    static const QRegularExpression mnemonic(QStringLiteral("&(?!&)"));
+    text.remove(mnemonic);
     int width = 0;
     const QStringList lines = text.split(QLatin1Char('\n'));
     // A space at a line's end is never seen.
     for (const QString& line : lines)
         width = std::max(width, metrics.horizontalAdvance(line.trimmed()));
     return {width, static_cast<int>(lines.size()) * metrics.height()};
+}
+
+// The smallest width not below least at which fits(width) holds, for a test that holds from
+// some width on: found in steps that double, then halve, rather than a pixel at a time.
+template <typename Fits> int smallestWidth(int least, Fits fits) {
+    if (fits(least))
+        return least;
+    int failing = least;
+    int step = 1;
+    while (!fits(least + step)) {
+        failing = least + step;
+        step *= 2;
+    }
+    int fitting = least + step;
+    while (fitting - failing > 1) {
+        const int middle = failing + (fitting - failing) / 2;
+        (fits(middle) ? fitting : failing) = middle;
+    }
+    return fitting;
 }
 
 QSize labelRoom(const QLabel* label, int width) {
@@ -37,8 +58,9 @@ QSize labelRoom(const QLabel* label, int width) {
     if (!label->wordWrap())
         return paintedSize(metrics, label->text()) + frame;
     // Wrapped at its designed width, or at its longest word where that is wider.
+    static const QRegularExpression spaces(QStringLiteral("\\s+"));
     int longest = 0;
-    for (const QString& word : label->text().split(QRegularExpression(QStringLiteral("\\s+"))))
+    for (const QString& word : label->text().split(spaces))
         longest = std::max(longest, metrics.horizontalAdvance(word));
     const int lineWidth = std::max(width - frame.width(), longest);
     const QRect wrapped = metrics.boundingRect(
@@ -66,13 +88,11 @@ QSize buttonRoom(const QAbstractButton* button) {
     const QStyle::SubElement contents =
         radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents;
     // The caption's room is what the style leaves of the box's own rectangle.
-    int width = text.width();
-    for (;; ++width) {
+    const auto room = [&](int width) {
         option.rect.setWidth(width);
-        const QRect room = button->style()->subElementRect(contents, &option, button);
-        if ((room & option.rect).width() >= text.width())
-            break;
-    }
+        return (button->style()->subElementRect(contents, &option, button) & option.rect).width();
+    };
+    const int width = smallestWidth(text.width(), [&](int w) { return room(w) >= text.width(); });
     return {width, text.height()};
 }
 
@@ -90,17 +110,18 @@ QSize titleRoom(const QGroupBox* box) {
     if (box->isCheckable())
         option.subControls |= QStyle::SC_GroupBoxCheckBox;
     // The caption's room is what the style leaves of the box's own rectangle.
-    QRect label;
-    int width = text;
-    for (;; ++width) {
+    const auto label = [&](int width) {
         option.rect.setWidth(width);
-        label = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
-                                             box);
-        // A style may give a caption less than its trailing spaces' advance.
-        if ((label & option.rect).width() >= text || option.rect.contains(label))
-            break;
-    }
-    return {width, label.bottom() + 1};
+        return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
+                                            box);
+    };
+    // A style may give a caption less than its trailing spaces' advance.
+    const auto fits = [&](int width) {
+        const QRect rect = label(width);
+        return (rect & option.rect).width() >= text || option.rect.contains(rect);
+    };
+    const int width = smallestWidth(text, fits);
+    return {width, label(width).bottom() + 1};
 }
 
 QSize neededSize(const QWidget* control, int designedWidth) {
@@ -110,6 +131,17 @@ QSize neededSize(const QWidget* control, int designedWidth) {
         return buttonRoom(button);
     if (const auto* box = qobject_cast<const QGroupBox*>(control))
         return titleRoom(box);
+    return {};
+}
+
+// The text whose room neededSize measures.
+QString shownText(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->text();
+    if (const auto* box = qobject_cast<const QGroupBox*>(control))
+        return box->title();
     return {};
 }
 
@@ -180,12 +212,22 @@ private:
     void contain(QWidget* widget, const Place::Rows& rows, QSize designed, bool form);
     void fit();
     void fitLater();
+    QSize measure(const QWidget* control, int designedWidth);
 
     QWidget* form_;
     Within within_;
     // Inner ones first, so that a box is measured after what it holds.
     std::vector<Control> controls_;
     bool pending_ = false;
+    // What each control's text last needed: a layout asks again and again, and measuring every
+    // caption with the style's help is the most of a form's start-up cost.
+    struct Measured {
+        QString text;
+        QFont font;
+        int width;
+        QSize size;
+    };
+    QHash<const QWidget*, Measured> measured_;
 };
 
 DesignLayout::DesignLayout(QWidget* form, const Place::Rows& rows, Within within)
@@ -343,7 +385,7 @@ void DesignLayout::fit() {
         } else if (QLayout* own = widget->layout()) {
             // A box that lays out its own item: as large as the item's caption needs.
             for (QWidget* item : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                const QSize room = neededSize(item, item->width());
+                const QSize room = measure(item, item->width());
                 if (room.isValid() && item->minimumSize() != room) {
                     item->setMinimumSize(room);
                     forget(own);
@@ -351,7 +393,7 @@ void DesignLayout::fit() {
             }
             size = size.expandedTo(own->totalMinimumSize());
         }
-        size = size.expandedTo(neededSize(widget, control.designed.width()));
+        size = size.expandedTo(measure(widget, control.designed.width()));
         const QSize maximum(control.fill ? QWIDGETSIZE_MAX : size.width(), size.height());
         if (widget->minimumSize() != size || widget->maximumSize() != maximum) {
             widget->setMinimumSize(size);
@@ -372,6 +414,17 @@ void DesignLayout::fit() {
     }
 }
 
+QSize DesignLayout::measure(const QWidget* control, int designedWidth) {
+    const QString text = shownText(control);
+    const auto known = measured_.constFind(control);
+    if (known != measured_.cend() && known->width == designedWidth && known->text == text &&
+        known->font == control->font())
+        return known->size;
+    const QSize size = neededSize(control, designedWidth);
+    measured_.insert(control, {text, control->font(), designedWidth, size});
+    return size;
+}
+
 void DesignLayout::fitLater() {
     if (pending_)
         return;
@@ -385,10 +438,14 @@ void DesignLayout::fitLater() {
         Qt::QueuedConnection);
 }
 
-bool DesignLayout::eventFilter(QObject*, QEvent* event) {
+bool DesignLayout::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::FontChange:
     case QEvent::StyleChange:
+        // A style measures otherwise, and a font may compare equal and still measure otherwise.
+        measured_.remove(static_cast<const QWidget*>(watched));
+        fitLater();
+        break;
     case QEvent::LanguageChange:
     // A changed text asks its box for room.
     case QEvent::LayoutRequest:

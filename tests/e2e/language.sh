@@ -2,8 +2,9 @@
 # The real program in the system's language, on Xvfb with xdotool. LANG alone chooses German:
 # Qt reads it without a locale that the C library has generated.
 #  1. with no game found, the folder dialog and the error box carry German titles;
-#  2. the same clicks in English and in German (the About window, a switch, a choice, "Save and
-#     Close") write byte-identical settings files, which differ from the one they started with.
+#  2. the same steps in English and in German (the About window, then with the keyboard a switch,
+#     a choice and "Save and Close") write byte-identical settings files, which differ from the
+#     one they started with.
 set -euo pipefail
 exe="$1"
 demo="$2"
@@ -37,8 +38,15 @@ xdo key Return
 expect_exit 1 "after the German error box"
 echo "ok: German titles of the folder dialog and the error box"
 
-# --- 2. the same clicks, the same file --------------------------------------------------------
-# Runs the clicks in a fresh copy of the sample installation with the given LANG; prints the
+# --- 2. the same steps, the same file --------------------------------------------------------
+# Presses a key the given number of times, where the keyboard focus is.
+press() {
+    local keys=() i
+    for ((i = 0; i < $1; i++)); do keys+=("$2"); done
+    xdo key --delay 50 "${keys[@]}"
+}
+
+# Runs the steps in a fresh copy of the sample installation with the given LANG; prints the
 # saved file's path.
 edit_in() {
     local lang="$1" game="$work/game-$1" main_id about_id geometry X Y WIDTH HEIGHT SCREEN WINDOW
@@ -60,14 +68,19 @@ edit_in() {
     [ "$lang" = C.UTF-8 ] || [ "$(xdo getwindowname "$about_id")" = "Über" ] ||
         fail "the About window is not German"
     xdo windowunmap --sync "$about_id"
-    # "Ribbon Panel Sound", then the second item of the battle timer's choice.
-    xdo mousemove --sync $((X + 428 + 8)) $((Y + 815 + 9)) click 1
+    # The rest goes by the keyboard, which finds the controls wherever a language's longer
+    # captions have moved them. The click left the focus on the help button; Shift+Tab walks
+    # back round the start of the reading order to "Ribbon Panel Sound", then on to the
+    # battle timer, whose second item Down chooses; Tab walks on to "Save and Close".
+    focus "$main_id"
     sleep 0.3
-    xdo mousemove --sync $((X + 625 + 100)) $((Y + 700 + 31)) click 1
-    sleep 0.5
-    xdo key Down Return
+    press 7 shift+Tab
+    press 1 space
+    press 3 shift+Tab
+    press 1 Down
     sleep 0.3
-    click_save_and_close
+    press 11 Tab
+    press 1 space
     expect_exit 0 "after Save and Close in $lang"
     expect_saved "$settings"
     echo "$settings"
@@ -75,10 +88,10 @@ edit_in() {
 english="$(edit_in C.UTF-8)"
 german="$(edit_in de_DE.UTF-8)"
 original="$demo/res_mods/1.13.0.1/scripts/client/gui/mods/VELTRAM/VELTRAM.xml"
-cmp -s "$english" "$original" && fail "the clicks changed nothing"
+cmp -s "$english" "$original" && fail "the steps changed nothing"
 grep -q '<RIBBON_PANEL_SOUND>False</RIBBON_PANEL_SOUND>' "$english" ||
-    fail "the click on the ribbon panel's switch was not saved"
+    fail "the ribbon panel's switch was not saved"
 grep -q '<t5mins>battle_timer_en_5mins</t5mins>' "$english" ||
     fail "the battle timer's choice was not saved"
 diff -u "$english" "$german" >&2 || fail "German saved another file than English"
-echo "ok: the same clicks in English and German save byte-identical files"
+echo "ok: the same steps in English and German save byte-identical files"
