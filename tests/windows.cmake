@@ -47,7 +47,8 @@ if(VELTRAM_WINE)
     add_test(NAME windows_installer
         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/windows_installer.sh
                 ${_installer_scratch}/veltram-settings-${PROJECT_VERSION}-windows-x64-setup.exe
-                ${_zip_scratch}/unpacked ${CMAKE_SOURCE_DIR}/demo/game)
+                ${_zip_scratch}/unpacked ${CMAKE_SOURCE_DIR}/demo/game
+                $<TARGET_FILE:veltram-hold-file>)
     set_tests_properties(windows_installer PROPERTIES
         FIXTURES_REQUIRED "windows_zip;windows_installer")
 

@@ -7,12 +7,14 @@
 #  4. the uninstaller runs silently;
 #  5. no file, shortcut or key of the program remains, and everything that was there before the
 #     install still is.
-# Arguments: the installer, the unpacked ZIP's folder, the sample game folder.
+# Arguments: the installer, the unpacked ZIP's folder, the sample game folder, the program that
+# holds a file as another program may (veltram-hold-file).
 set -euo pipefail
 export LC_ALL=C
 installer="$1"
 zip_folder="$2"
 demo="$3"
+hold="$4"
 here="$(cd "$(dirname "$0")" && pwd)"
 
 # A display of its own, so that no other real-window test's windows meet these.
@@ -139,7 +141,7 @@ export WINEQT_FORCE_STDERR_LOGGING=1
 exec wine "\$@"
 EOF
 chmod +x "$work/wine-run"
-bash "$here/real_window_wine.sh" "$work/wine-run" "$folder/veltram-settings.exe" "$demo" ||
+bash "$here/real_window_wine.sh" "$work/wine-run" "$folder/veltram-settings.exe" "$demo" "$hold" ||
     fail "the installed program in a real window"
 settle "the real-window test"
 echo "ok: the installed program found the game and saved"
