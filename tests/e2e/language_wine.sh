@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Windows program under Wine in a German locale, with no --language: started from an empty
 # folder with no game, the folder dialog and then one "Fehler" box appear, and the program ends
-# with 1. Wine gives Windows programs the host's locale, which the C library must know: the
-# German locale is built into the test's own folder and found through LOCPATH, so that the
-# system needs no generated locales.
+# with 1. Wine gives Windows programs the locale that the C library sets from LANG, as on a
+# German desktop, which works only where that locale exists: it is built into the test's own
+# folder and found through LOCPATH, so that the system needs no generated locales. (LC_ALL would
+# pass even without it: Wine falls back to that variable's bare name.)
 # Runs in the Wine prefix that wine-run names (scripts/test-windows prepares it); any further
 # arguments go to the program.
 set -euo pipefail
@@ -15,7 +16,7 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 shift 2
 
-unset QT_QPA_PLATFORM LANGUAGE LANG LC_MESSAGES
+unset QT_QPA_PLATFORM LANGUAGE LC_ALL LC_MESSAGES
 work="$(mktemp -d)"
 trap 'stop_editor; rm -rf "$work"' EXIT
 wait_seconds=180
@@ -31,7 +32,7 @@ localedef -i de_DE -f UTF-8 "$work/locale/de_DE.UTF-8" >"$work/localedef.log" 2>
 dialog='^(W.+hle deinen World-of-Tanks-Ordner!|Ordner ausw.+hlen)$'
 mkdir "$work/empty"
 # env, so that the shell itself never looks for the locale before LOCPATH is set.
-(cd "$work/empty" && exec env LOCPATH="$work/locale" LC_ALL=de_DE.UTF-8 \
+(cd "$work/empty" && exec env LOCPATH="$work/locale" LANG=de_DE.UTF-8 \
     WINEDEBUG=-all,trace+commdlg "$wine_run" "$exe" "$@" 2>>"$work/editor.log") &
 editor=$!
 dialog_id="$(window_named "$dialog")" || fail "no folder dialog with a German title"
