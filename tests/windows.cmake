@@ -31,6 +31,12 @@ if(VELTRAM_WINE)
                 ${CMAKE_BINARY_DIR}/wine-run ${_zip_scratch}/unpacked/veltram-settings.exe ${CMAKE_SOURCE_DIR}/demo/game
                 $<TARGET_FILE:veltram-hold-file>)
     set_tests_properties(e2e_real_window_wine PROPERTIES FIXTURES_REQUIRED windows_zip)
+    # The same program in a German locale, with no --language: German titles.
+    find_program(LOCALEDEF localedef REQUIRED)
+    add_test(NAME e2e_language_wine
+        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/language_wine.sh
+                ${CMAKE_BINARY_DIR}/wine-run ${_zip_scratch}/unpacked/veltram-settings.exe)
+    set_tests_properties(e2e_language_wine PROPERTIES FIXTURES_REQUIRED windows_zip)
     # Both write the shell's MuiCache key of the one Wine prefix.
     set_tests_properties(tst_windowsregistry e2e_real_window_wine
                          PROPERTIES RESOURCE_LOCK wine_muicache)
