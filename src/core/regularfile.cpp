@@ -13,6 +13,36 @@
 
 namespace veltram {
 
+namespace {
+
+// Reads to the end into room for the size seen and one byte more, which tells a file that grew
+// after the look; the room grows up to one byte past the bound, never to the bound at once.
+// readSome(to, room) gives the count read, 0 at the end, or less on a failure.
+template <typename ReadSome>
+std::optional<QByteArray> readBounded(qint64 sizeSeen, qint64 maxBytes, ReadSome readSome) {
+    QByteArray bytes(qsizetype(sizeSeen) + 1, Qt::Uninitialized);
+    qint64 filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (filled > maxBytes)
+                break;
+            bytes.resize(qsizetype(std::min(filled * 2, maxBytes + 1)));
+        }
+        const qint64 got = readSome(bytes.data() + filled, bytes.size() - filled);
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    if (filled > maxBytes)
+        return std::nullopt;
+    bytes.truncate(filled);
+    return bytes;
+}
+
+} // namespace
+
 #ifdef Q_OS_UNIX
 
 int openRegularFile(const QString& path) {
@@ -42,31 +72,13 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes) 
     struct stat status {};
     std::optional<QByteArray> result;
     if (::fstat(fd, &status) == 0 && status.st_size <= maxBytes) {
-        // Room for the size seen and one byte more, which tells a file that grew after the
-        // look; it grows up to one byte past the bound, never to the bound at once.
-        QByteArray bytes(qsizetype(status.st_size) + 1, Qt::Uninitialized);
-        qint64 filled = 0;
-        bool failed = false;
-        for (;;) {
-            if (filled == bytes.size()) {
-                if (filled > maxBytes)
-                    break;
-                bytes.resize(qsizetype(std::min(filled * 2, maxBytes + 1)));
+        result = readBounded(status.st_size, maxBytes, [fd](char* to, qint64 room) -> qint64 {
+            for (;;) {
+                const ssize_t got = ::read(fd, to, static_cast<std::size_t>(room));
+                if (got >= 0 || errno != EINTR)
+                    return got;
             }
-            const ssize_t got =
-                ::read(fd, bytes.data() + filled, static_cast<std::size_t>(bytes.size() - filled));
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
-                failed = true;
-            if (got <= 0)
-                break;
-            filled += got;
-        }
-        if (!failed && filled <= maxBytes) {
-            bytes.truncate(filled);
-            result = std::move(bytes);
-        }
+        });
     }
     ::close(fd);
     return result;
@@ -81,25 +93,8 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes) 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.isSequential())
         return std::nullopt;
-    QByteArray bytes(qsizetype(info.size()) + 1, Qt::Uninitialized);
-    qint64 filled = 0;
-    for (;;) {
-        if (filled == bytes.size()) {
-            if (filled > maxBytes)
-                break;
-            bytes.resize(qsizetype(std::min(filled * 2, maxBytes + 1)));
-        }
-        const qint64 got = file.read(bytes.data() + filled, bytes.size() - filled);
-        if (got < 0)
-            return std::nullopt;
-        if (got == 0)
-            break;
-        filled += got;
-    }
-    if (filled > maxBytes)
-        return std::nullopt;
-    bytes.truncate(filled);
-    return bytes;
+    return readBounded(info.size(), maxBytes,
+                       [&file](char* to, qint64 room) { return file.read(to, room); });
 }
 
 #endif
