@@ -38,8 +38,12 @@ if(VELTRAM_WINE)
                 ${CMAKE_BINARY_DIR}/wine-run ${_zip_scratch}/unpacked/veltram-settings.exe)
     set_tests_properties(e2e_language_wine PROPERTIES FIXTURES_REQUIRED windows_zip)
     # Both write the shell's MuiCache key of the one Wine prefix.
-    set_tests_properties(tst_windowsregistry e2e_real_window_wine
-                         PROPERTIES RESOURCE_LOCK wine_muicache)
+    set_tests_properties(tst_windowsregistry PROPERTIES RESOURCE_LOCK wine_muicache)
+    # The two windowed tests share the prefix's one wineserver, each with an X display of its
+    # own. Run together, the later program went astray: in CI its dialog never took Escape,
+    # here it ended at once without a window.
+    set_tests_properties(e2e_real_window_wine PROPERTIES RESOURCE_LOCK "wine_muicache;wine_desktop")
+    set_tests_properties(e2e_language_wine PROPERTIES RESOURCE_LOCK wine_desktop)
 
     # The installer as scripts/package-windows makes it, after the ZIP: both runs of cpack
     # build and install into the one build folder first. Under Wine, in a prefix and on a

@@ -54,6 +54,22 @@ focus() {
     xdo windowactivate --sync "$1" 2>/dev/null || xdo windowfocus --sync "$1" 2>/dev/null || true
 }
 
+# Presses Escape in the given dialog until that window is gone. Under load Wine's dialog may show
+# before it takes keys, and a key it never saw leaves the test waiting for a box that never comes.
+# Only the same window is tried again, so a dialog that comes back is still caught; each try
+# waits long enough that a slow close is not taken for a lost key.
+cancel_dialog() {
+    local id="$1" pattern="$2" deadline=$(($(date +%s) + wait_seconds)) gone
+    shown() { xdo search --onlyvisible --name "$pattern" 2>/dev/null | grep -qx "$id"; }
+    while shown; do
+        [ "$(date +%s)" -lt "$deadline" ] || fail "the folder dialog did not close on Escape"
+        focus "$id"
+        xdo key Escape || true
+        gone=$(($(date +%s) + 5))
+        while [ "$(date +%s)" -lt "$gone" ] && shown; do sleep 0.2; done
+    done
+}
+
 # Waits for the program to end; fails unless it ended with the given status.
 expect_exit() {
     local wanted="$1" why="$2" status=0 deadline=$(($(date +%s) + wait_seconds))

@@ -29,8 +29,7 @@ editor=$!
 # "Wähle deinen World-of-Tanks-Ordner!"; xdotool's patterns are safest in ASCII.
 dialog_id="$(window_named '^W.+hle deinen World-of-Tanks-Ordner!$')" ||
     fail "no folder dialog with a German title"
-focus "$dialog_id"
-xdo key Escape
+cancel_dialog "$dialog_id" '^W.+hle deinen World-of-Tanks-Ordner!$'
 box_id="$(window_named '^Fehler$')" || fail "no error box with a German title"
 sleep 0.5
 focus "$box_id"

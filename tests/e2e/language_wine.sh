@@ -40,8 +40,7 @@ grep -q 'SetTitle .*(L"W\\00e4hle deinen World-of-Tanks-Ordner!")' "$work/editor
     fail "the folder dialog was not given its German title"
 sleep 1
 [ "$(count_named "$dialog")" -eq 1 ] || fail "more than one folder dialog"
-focus "$dialog_id"
-xdo key Escape
+cancel_dialog "$dialog_id" "$dialog"
 box_id="$(window_named '^Fehler$')" || fail "no error box with a German title"
 sleep 1
 [ "$(count_named '^Fehler$')" -eq 1 ] || fail "more than one error box"

@@ -65,8 +65,7 @@ for _ in 1 2 3; do
 done
 [ "$(count_named '^Select your World of Tanks directory!$')" -eq 1 ] || fail "more than one folder dialog"
 dialog_id="$(window_named '^Select your World of Tanks directory!$')" || fail "the dialog went away"
-focus "$dialog_id"
-xdo key Escape
+cancel_dialog "$dialog_id" '^Select your World of Tanks directory!$'
 window_named '^Error$' >/dev/null || fail "no error box after cancelling the dialog"
 [ "$(count_named '^Select your World of Tanks directory!$')" -eq 0 ] || fail "the dialog came back"
 answer_one_error_box "after cancelling the dialog"

@@ -78,8 +78,7 @@ grep -q 'SetTitle .*(L"Select your World of Tanks directory!")' "$work/editor.lo
     fail "the folder dialog was not given its title"
 sleep 1
 [ "$(count_named "$dialog")" -eq 1 ] || fail "more than one folder dialog"
-focus "$dialog_id"
-xdo key Escape
+cancel_dialog "$dialog_id" "$dialog"
 window_named '^Error$' >/dev/null || fail "no error box after cancelling the dialog"
 [ "$(count_named "$dialog")" -eq 0 ] || fail "the dialog came back"
 answer_one_error_box "after cancelling the dialog"
