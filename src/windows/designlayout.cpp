@@ -1,6 +1,7 @@
 #include "windows/designlayout.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -190,6 +191,25 @@ private:
     QMargins reach_;
 };
 
+// A choice box in its designed size: the layout takes the size the form gives it rather than
+// the box's size hint, which measures every item, before and again after the box is shown, and
+// would only cost start-up time.
+class DesignedBox : public QWidgetItem {
+public:
+    using QWidgetItem::QWidgetItem;
+    QSize sizeHint() const override { return isEmpty() ? QSize(0, 0) : widget()->minimumSize(); }
+    QSize minimumSize() const override { return sizeHint(); }
+    QSize maximumSize() const override { return isEmpty() ? QSize(0, 0) : widget()->maximumSize(); }
+};
+
+// The item a layout holds for a control: a choice box in its designed size, anything else as
+// Qt measures it.
+QLayoutItem* itemFor(QWidget* control, bool fill) {
+    if (!fill && qobject_cast<const QComboBox*>(control))
+        return new DesignedBox(control);
+    return new QWidgetItem(control);
+}
+
 // Keeps a form's controls as large as their texts need, as long as the form lives.
 class DesignLayout : public QObject {
 public:
@@ -329,12 +349,14 @@ QGridLayout* DesignLayout::grid(const Place::Rows& rows) {
             controls_.push_back({place.widget, rect.size(), place.fill, !place.rows.empty()});
             const Qt::Alignment alignment =
                 place.fill ? Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop;
+            QLayoutItem* item = itemFor(place.widget, place.fill);
             if (indent.isNull()) {
-                layout->addWidget(place.widget, row, column, alignment);
+                layout->addItem(item, row, column, 1, 1, alignment);
             } else {
                 auto* indented = new QVBoxLayout;
                 indented->setContentsMargins(indent);
-                indented->addWidget(place.widget, 0, alignment);
+                item->setAlignment(alignment);
+                indented->addItem(item);
                 layout->addLayout(indented, row, column);
             }
         }
