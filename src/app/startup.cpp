@@ -115,8 +115,15 @@ void Program::runStartupSequence() {
     // Filled in one paint with the end of the copy, which with nothing to copy comes at once,
     // rather than painted once disabled and once more enabled. A long copy shows them sooner.
     main_->setUpdatesEnabled(false);
-    QTimer::singleShot(options_.fillShownWithin, main_.get(),
-                       [this] { main_->setUpdatesEnabled(true); });
+    const auto showFilled = [this] {
+        if (main_->updatesEnabled())
+            return;
+        main_->setUpdatesEnabled(true);
+        // The window's first exposure may have come while updates were off, before any paint;
+        // Qt then waits for another, so paint now (nothing happens while it is not exposed).
+        main_->repaint();
+    };
+    QTimer::singleShot(options_.fillShownWithin, main_.get(), showFilled);
     main_->SetButtons(installation.banks);
     DetectAddons(installation, s, *main_, *about_);
 
@@ -126,9 +133,9 @@ void Program::runStartupSequence() {
     main_->setCustomIconFolder(s.paths.ResModsDir);
 
     // Only the end of the copy lets the player in.
-    connect(copy_.get(), &TFcopy::copyDone, main_.get(), [this] {
+    connect(copy_.get(), &TFcopy::copyDone, main_.get(), [this, showFilled] {
         main_->setEnabled(true);
-        main_->setUpdatesEnabled(true);
+        showFilled();
     });
     copy_->StartResModsCopy(s.paths, main_.get());
 }

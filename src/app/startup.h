@@ -50,7 +50,7 @@ public:
     TFcopy& copyWindow() { return *copy_; }
     TFwarning& warningWindow() { return *warning_; }
 
-    // Shows the (still disabled) main window; its third paint starts everything else.
+    // Shows the (still disabled) main window; once shown, it starts everything else.
     void show();
 
 signals:

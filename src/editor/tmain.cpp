@@ -16,14 +16,14 @@
 #include <QMouseEvent>
 #include <QProxyStyle>
 #include <QShortcut>
-#include <QTimer>
 #include <algorithm>
+#include <functional>
+#include <span>
 #include <variant>
 
 using veltram::CheckField;
 using veltram::ComboField;
 using veltram::CustomBank;
-using veltram::Mapping;
 using veltram::Pack;
 using veltram::Setting;
 using veltram::Tint;
@@ -86,6 +86,82 @@ private:
     QList<QComboBox*> combos_;
 };
 
+// The sixth-sense item that the document holds: the one with its sound and its timer. A timer
+// range that is no item's shows the last item; a sound that is no item's shows the first display
+// timer with the display timer on, else the last item.
+int sixthSenseShown(const veltram::SettingsDocument& doc) {
+    const std::span items(veltram::SixthSenseItems);
+    const int last = int(items.size()) - 1;
+    // A text that matches no entry gives the last position; "10" matches first at an earlier one.
+    const int range = doc.ValueIndex(Setting::SixthSense_TimerRange);
+    if (range >= last)
+        return last;
+    const bool displayTimer = items[range].displayTimer;
+    const std::string_view audio = doc.text(Setting::SixthSense_AudioPath);
+    const auto same = [&](const veltram::SixthSenseItem& item) {
+        return item.audio == audio && item.displayTimer == displayTimer;
+    };
+    if (const auto found = std::ranges::find_if(items, same); found != items.end())
+        return int(found - items.begin());
+    if (!displayTimer)
+        return last;
+    return int(std::ranges::find_if(items, &veltram::SixthSenseItem::displayTimer) - items.begin());
+}
+
+// A check group's item: the check box that the group of the same name holds.
+bool isGroupItem(const QCheckBox* box) {
+    const auto* group = qobject_cast<const QGroupBox*>(box->parentWidget());
+    return group && box->objectName() == group->objectName() + QLatin1String("_item");
+}
+
+// Runs its action when a left click on its parent widget ends; lives as long as the parent.
+class FrameClick : public QObject {
+public:
+    FrameClick(QWidget* frame, std::function<void()> action)
+        : QObject(frame), action_(std::move(action)) {
+        frame->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            action_();
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+// The add-on packs' information buttons; the help button opens the base mod's.
+struct InfoButton {
+    Pack pack;
+    QPushButton* Ui::Tmain::*button;
+    const char* hint;
+};
+constexpr InfoButton InfoButtons[]{
+    {Pack::Engine, &Ui::Tmain::engine_info_button,
+     QT_TRANSLATE_NOOP("Tmain", "Engine Sounds Mod Available")},
+    {Pack::Gun, &Ui::Tmain::gun_info_button,
+     QT_TRANSLATE_NOOP("Tmain", "Gun Sounds Mod Available")},
+    {Pack::Hit, &Ui::Tmain::hitsounds_info_button,
+     QT_TRANSLATE_NOOP("Tmain", "Hit Sounds Mod Available")},
+    {Pack::Voice, &Ui::Tmain::voices_info_button,
+     QT_TRANSLATE_NOOP("Tmain", "IngameVoice Sound Mod Available")},
+};
+
+// The buttons that open a web page.
+struct LinkButton {
+    QPushButton* Ui::Tmain::*button;
+    veltram::Link link;
+};
+constexpr LinkButton LinkButtons[]{
+    {&Ui::Tmain::PayPal_button, veltram::Link::Donate},
+    {&Ui::Tmain::VELTRAM_button, veltram::Link::Home},
+    {&Ui::Tmain::Custom_button, veltram::Link::CustomHangars},
+};
+
 } // namespace
 
 Tmain::Tmain(veltram::Session& session, QWidget* parent)
@@ -105,41 +181,43 @@ Tmain::Tmain(veltram::Session& session, QWidget* parent)
     auto* bannerStyle = new BannerStyle;
     bannerStyle->setParent(this);
     ui->Logo->setStyle(bannerStyle);
-    for (const Binding& b : bindings()) {
-        if (const ComboField* field = std::get_if<ComboField>(&b.control)) {
+    // A click on the frame of these two groups rewrites the state their item already has.
+    const QList<QWidget*> rewrittenByFrame{ui->cg_BattleCamoRemover, ui->cg_BattlePaintRemover};
+    for (const Binding& row : bindings()) {
+        const auto edit = [this, &row] { edited(row); };
+        if (const ComboField* field = std::get_if<ComboField>(&row.control)) {
             QComboBox* combo = ui.get()->**field;
             combo->setStyle(choiceStyle);
             // Nothing is selected until the document is shown.
             combo->setCurrentIndex(-1);
-            veltram::setComboColours(combo, tintColour(b.tint));
-            connect(combo, &QComboBox::activated, this, b.handler);
+            veltram::setComboColours(combo, tintColour(row.tint));
+            connect(combo, &QComboBox::activated, this, edit);
         } else {
-            QCheckBox* box = ui.get()->*std::get<CheckField>(b.control);
-            if (b.mapping == Mapping::Item0) {
-                // A check group's item runs its handler only for the user, never for the program.
-                connect(box, &QCheckBox::clicked, this, b.handler);
+            QCheckBox* box = ui.get()->*std::get<CheckField>(row.control);
+            if (isGroupItem(box)) {
+                // A check group's item answers only the player, never the program.
+                connect(box, &QCheckBox::clicked, this, edit);
+                if (rewrittenByFrame.contains(box->parentWidget()))
+                    new FrameClick(box->parentWidget(), edit);
             } else {
-                connect(box, &QCheckBox::toggled, this, b.handler);
-                if (b.twice)
-                    connect(box, &QCheckBox::clicked, this, b.handler);
+                connect(box, &QCheckBox::toggled, this, edit);
             }
         }
     }
     veltram::setComboColours(ui->dd_tankcamo, veltram::SilverColour);
-    ui->cg_BattleCamoRemover->installEventFilter(this);
-    ui->cg_BattlePaintRemover->installEventFilter(this);
 
     connect(ui->btn_save, &QPushButton::clicked, this, &Tmain::btn_applyClick);
-    connect(ui->btn_cancel, &QPushButton::clicked, this, &Tmain::btn_cancelClick);
-    connect(ui->HelpButton, &QPushButton::clicked, this, &Tmain::HelpButtonClick);
-    connect(ui->engine_info_button, &QPushButton::clicked, this, &Tmain::engine_info_buttonClick);
-    connect(ui->gun_info_button, &QPushButton::clicked, this, &Tmain::gun_info_buttonClick);
-    connect(ui->hitsounds_info_button, &QPushButton::clicked, this,
-            &Tmain::hitsounds_info_buttonClick);
-    connect(ui->voices_info_button, &QPushButton::clicked, this, &Tmain::voices_info_buttonClick);
-    connect(ui->PayPal_button, &QPushButton::clicked, this, &Tmain::bb_DonateClick);
-    connect(ui->VELTRAM_button, &QPushButton::clicked, this, &Tmain::bb_VELTRAMHomeClick);
-    connect(ui->Custom_button, &QPushButton::clicked, this, &Tmain::bb_CustomButtonClick);
+    connect(ui->btn_cancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->HelpButton, &QPushButton::clicked, this,
+            [this] { emit aboutRequested(Pack::Base); });
+    for (const InfoButton& row : InfoButtons) {
+        connect(ui.get()->*row.button, &QPushButton::clicked, this,
+                [this, pack = row.pack] { emit aboutRequested(pack); });
+    }
+    for (const LinkButton& row : LinkButtons) {
+        connect(ui.get()->*row.button, &QPushButton::clicked, this,
+                [link = row.link] { veltram::openLink(link); });
+    }
 
     // Escape is the cancel button's key, as in a dialog; an open drop-down list takes it first.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -179,9 +257,8 @@ void Tmain::applyFonts() {
     for (QComboBox* combo : combos)
         combo->setFont(pixelFont(12, true));
     for (QCheckBox* box : findChildren<QCheckBox*>()) {
-        if (const auto* group = qobject_cast<QGroupBox*>(box->parentWidget());
-            group && box->objectName() == group->objectName() + QLatin1String("_item"))
-            box->setFont(group->font());
+        if (isGroupItem(box))
+            box->setFont(box->parentWidget()->font());
         else
             box->setFont(pixelFont(12, true));
     }
@@ -243,18 +320,6 @@ void Tmain::placeControls() {
     f.Logo->move(f.Logo->pos() + offset);
 }
 
-const Tmain::Binding& Tmain::bindingOf(const QObject* control) const {
-    for (const Binding& b : bindings()) {
-        const QObject* bound =
-            std::holds_alternative<ComboField>(b.control)
-                ? static_cast<const QObject*>(ui.get()->*std::get<ComboField>(b.control))
-                : static_cast<const QObject*>(ui.get()->*std::get<CheckField>(b.control));
-        if (bound == control)
-            return b;
-    }
-    qFatal("%s is bound to no setting", qPrintable(control->objectName()));
-}
-
 // --- filling the window from the document ---------------------------------------------------
 
 void Tmain::SetButtons(const veltram::SoundBanks& banks) {
@@ -272,15 +337,7 @@ void Tmain::SetButtons(const veltram::SoundBanks& banks) {
             switchDependents(b);
     }
 
-    // The display timers repeat the speech texts and differ only by their timer range.
-    int sixthSense = 14;
-    const int range = doc.ValueIndex(Setting::SixthSense_TimerRange);
-    if (range == 0) {
-        sixthSense = doc.ValueIndex(Setting::SixthSense_AudioPath);
-    } else if (range == 12) {
-        const std::string_view audio = doc.text(Setting::SixthSense_AudioPath);
-        sixthSense = audio == "sixth_sense_de" ? 13 : audio == "sixth_sense_ru" ? 14 : 12;
-    }
+    const int sixthSense = sixthSenseShown(doc);
     ui->dd_sixthsense->setCurrentIndex(sixthSense);
     switchSixthSenseCompanions(sixthSense != 0);
 
@@ -300,6 +357,14 @@ void Tmain::SetButtons(const veltram::SoundBanks& banks) {
         switchOffMusic();
     if (!banks.ambient)
         switchOffAmbient();
+}
+
+void Tmain::storeShown(std::initializer_list<ComboField> choices) {
+    for (const Binding& row : bindings()) {
+        const ComboField* field = std::get_if<ComboField>(&row.control);
+        if (field && std::ranges::find(choices, *field) != choices.end())
+            edited(row);
+    }
 }
 
 void Tmain::switchSixthSenseCompanions(bool on) {
@@ -345,8 +410,9 @@ void Tmain::switchOffMusic() {
         veltram::setComboColours(combo, veltram::FormColour(), veltram::GrayColour);
         combo->setCurrentIndex(family.vanilla);
         setHint(combo, noSoundBank());
-        storeChoiceAt(bindingOf(combo), family.vanilla);
     }
+    storeShown({&Ui::Tmain::dd_hangarMusic, &Ui::Tmain::dd_combat_report_music,
+                &Ui::Tmain::dd_combat_music, &Ui::Tmain::dd_preload_Music});
     ui->cg_lower_sound_in_snipermode_enabled->setChecked(false);
     ui->cg_lower_sound_in_snipermode_enabled->setEnabled(false);
     setHint(ui->cg_lower_sound_in_snipermode_enabled, noSoundBank());
@@ -360,7 +426,7 @@ void Tmain::switchOffAmbient() {
     veltram::setComboColours(ui->dd_hangarAmbient, veltram::FormColour(), veltram::GrayColour);
     ui->dd_hangarAmbient->setCurrentIndex(1);
     setHint(ui->dd_hangarAmbient, noSoundBank());
-    storeChoiceAt(bindingOf(ui->dd_hangarAmbient), 1);
+    storeShown({&Ui::Tmain::dd_hangarAmbient});
     ui->cg_combat_ambient_enabled->setChecked(false);
     ui->cg_combat_ambient_enabled->setEnabled(false);
     setHint(ui->cg_combat_ambient_enabled, noSoundBank());
@@ -390,20 +456,7 @@ void Tmain::dropCustomChoice(CustomBank bank) {
 }
 
 void Tmain::setPackAvailable(Pack pack) {
-    struct PackButton {
-        Pack pack;
-        QPushButton* Ui::Tmain::*button;
-        const char* hint;
-    };
-    // The base mod has no button of its own: help is always there.
-    static constexpr PackButton buttons[]{
-        {Pack::Engine, &Ui::Tmain::engine_info_button, QT_TR_NOOP("Engine Sounds Mod Available")},
-        {Pack::Gun, &Ui::Tmain::gun_info_button, QT_TR_NOOP("Gun Sounds Mod Available")},
-        {Pack::Hit, &Ui::Tmain::hitsounds_info_button, QT_TR_NOOP("Hit Sounds Mod Available")},
-        {Pack::Voice, &Ui::Tmain::voices_info_button,
-         QT_TR_NOOP("IngameVoice Sound Mod Available")},
-    };
-    for (const PackButton& row : buttons) {
+    for (const InfoButton& row : InfoButtons) {
         if (row.pack != pack)
             continue;
         QPushButton* button = ui.get()->*row.button;
@@ -419,91 +472,42 @@ void Tmain::setCustomIconFolder(const QString& resModsDir) {
                                       .arg(resModsDir));
 }
 
-// --- the common handler patterns ------------------------------------------------------------
+// --- edits ----------------------------------------------------------------------------------
 
-void Tmain::storeChoice(const QComboBox* combo) {
-    storeChoiceAt(bindingOf(combo), combo->currentIndex());
+void Tmain::edited(const Binding& row) {
+    if (const ComboField* field = std::get_if<ComboField>(&row.control)) {
+        storeChoiceAt(row, (ui.get()->**field)->currentIndex());
+    } else {
+        const bool checked = (ui.get()->*std::get<CheckField>(row.control))->isChecked();
+        session_.document.setValue(row.shown, veltram::vocabulary(row.shown)[checked ? 1 : 0]);
+    }
+    if (!row.dependents.empty())
+        switchDependents(row);
+    if (row.rule)
+        (this->*row.rule)();
 }
 
-void Tmain::storeChoiceAt(const Binding& binding, int index) {
+void Tmain::storeChoiceAt(const Binding& row, int index) {
     if (index < 0)
         return;
-    const std::vector<Setting> own{binding.shown};
-    for (const Setting setting : binding.written.empty() ? own : binding.written)
+    const std::vector<Setting> own{row.shown};
+    for (const Setting setting : row.written.empty() ? own : row.written)
         session_.document.setValue(setting, veltram::vocabulary(setting)[index]);
 }
 
-void Tmain::storeCheck(const QCheckBox* box) {
-    const Setting setting = bindingOf(box).shown;
-    session_.document.setValue(setting, veltram::vocabulary(setting)[box->isChecked() ? 1 : 0]);
-}
-
-void Tmain::storeCheckWithDependents(const QCheckBox* box) {
-    storeCheck(box);
-    switchDependents(bindingOf(box));
-}
-
-void Tmain::switchDependents(const Binding& binding) {
-    const bool checked = (ui.get()->*std::get<CheckField>(binding.control))->isChecked();
-    const bool on = binding.inverted ? !checked : checked;
-    for (const ComboField field : binding.dependents) {
+void Tmain::switchDependents(const Binding& row) {
+    const bool checked = (ui.get()->*std::get<CheckField>(row.control))->isChecked();
+    const bool on = row.inverted ? !checked : checked;
+    for (const ComboField field : row.dependents) {
         QComboBox* combo = ui.get()->*field;
         combo->setEnabled(on);
-        veltram::setComboColours(combo,
-                                 on ? tintColour(bindingOf(combo).tint) : veltram::FormColour());
+        veltram::setComboColours(combo, on ? tintColour(row.tint) : veltram::FormColour());
     }
 }
 
-// --- choices --------------------------------------------------------------------------------
-
-void Tmain::dd_hangarMusicSelectionChanged() {
-    storeChoice(ui->dd_hangarMusic);
-}
-void Tmain::dd_ReportMusicSelectionChanged() {
-    storeChoice(ui->dd_combat_report_music);
-}
-void Tmain::dd_hangarAmbientSelectionChanged() {
-    storeChoice(ui->dd_hangarAmbient);
-}
-void Tmain::dd_switchcamoSelectionChanged() {
-    storeChoice(ui->dd_tankcamo);
-}
-void Tmain::dd_combatMusicSelectionChanged() {
-    storeChoice(ui->dd_combat_music);
-}
-void Tmain::dd_preloadMusicSelectionChanged() {
-    storeChoice(ui->dd_preload_Music);
-}
-void Tmain::dd_gun_reloadedSelectionChanged() {
-    storeChoice(ui->dd_gun_reloaded);
-}
-void Tmain::dd_enemy_sighted_for_teamSelectionChanged() {
-    storeChoice(ui->dd_enemy_sighted_for_team);
-}
-void Tmain::dd_sixthsense_durationChanged() {
-    storeChoice(ui->dd_sixthsense_duration);
-}
-void Tmain::dd_battletimerSelectionChanged() {
-    storeChoice(ui->dd_battletimer);
-}
-void Tmain::dd_ally_base_capture_sirenChanged() {
-    storeChoice(ui->dd_ally_base_capture_siren);
-}
-void Tmain::dd_enemy_base_capture_sirenChanged() {
-    storeChoice(ui->dd_enemy_base_capture_siren);
-}
-void Tmain::dd_fire_alertChanged() {
-    storeChoice(ui->dd_fire_alert);
-}
-void Tmain::dd_ibc_voiceChanged() {
-    storeChoice(ui->dd_ibc_voice);
-}
-void Tmain::dd_ibc_fxChanged() {
-    storeChoice(ui->dd_ibc_fx);
-}
+// --- the settings with a rule of their own ---------------------------------------------------
 
 void Tmain::dd_sixthsenseSelectionChanged() {
-    storeChoice(ui->dd_sixthsense);
     const bool on = ui->dd_sixthsense->currentIndex() != 0;
     if (!on) {
         // Switching the sixth sense off switches its custom sound and icon off with it.
@@ -513,78 +517,7 @@ void Tmain::dd_sixthsenseSelectionChanged() {
     switchSixthSenseCompanions(on);
 }
 
-// --- switches -------------------------------------------------------------------------------
-
-void Tmain::cg_CustomizationHangarClick() {
-    storeCheck(ui->cg_CustomizationHangar);
-}
-void Tmain::cg_combat_ambient_enabledClick() {
-    storeCheck(ui->cg_combat_ambient_enabled);
-}
-void Tmain::cg_lower_sound_in_snipermode_enabledClick() {
-    storeCheck(ui->cg_lower_sound_in_snipermode_enabled);
-}
-void Tmain::cg_red_buttonClick() {
-    storeCheck(ui->cg_red_button);
-}
-void Tmain::cg_ribbon_soundClick() {
-    storeCheck(ui->cg_ribbon_sound);
-}
-void Tmain::cg_ally_killedClick() {
-    storeCheck(ui->cg_ally_killed);
-}
-void Tmain::cg_battle_equipClick() {
-    storeCheck(ui->cg_battle_equip);
-}
-void Tmain::cg_sight_convergenceItemClick() {
-    storeCheck(ui->cg_sight_convergence);
-}
-void Tmain::cg_critical_hit_bellClick() {
-    storeCheck(ui->cg_critical_hit_bell);
-}
-void Tmain::cg_critical_ammo_bayClick() {
-    storeCheck(ui->cg_critical_ammo_bay);
-}
-void Tmain::cg_BattleCamoRemoverClick() {
-    storeCheck(ui->cg_BattleCamoRemover_item);
-}
-void Tmain::cg_BattlePaintRemoverClick() {
-    storeCheck(ui->cg_BattlePaintRemover_item);
-}
-void Tmain::cg_ClanLogoRemoverClick() {
-    storeCheck(ui->cg_ClanLogoRemover_item);
-}
-void Tmain::cg_debugmodeClick() {
-    storeCheck(ui->cg_debugmode_item);
-}
-void Tmain::cg_CustomSixthSenseClick() {
-    storeCheck(ui->cg_CustomSixthSense_item);
-}
-
-void Tmain::cg_hangar_music_enabledClick() {
-    storeCheckWithDependents(ui->cg_hangar_music_enabled);
-}
-void Tmain::cg_hangar_battleresult_enabledClick() {
-    storeCheckWithDependents(ui->cg_hangar_battleresult_enabled);
-}
-void Tmain::cg_hangar_ambient_enabledClick() {
-    storeCheckWithDependents(ui->cg_hangar_ambient_enabled);
-}
-void Tmain::cg_combat_music_enabledClick() {
-    storeCheckWithDependents(ui->cg_combat_music_enabled);
-}
-void Tmain::cg_combat_loading_enabledClick() {
-    storeCheckWithDependents(ui->cg_combat_loading_enabled);
-}
-void Tmain::cg_Basecapture_ModClick() {
-    storeCheckWithDependents(ui->cg_Basecapture_Mod_item);
-}
-void Tmain::cg_tankcamooverrideClick() {
-    storeCheckWithDependents(ui->cg_tankcamooverride_item);
-}
-
 void Tmain::cg_DecalRemoverClick() {
-    storeCheck(ui->cg_DecalRemover_item);
     // Removing every decal removes the clan logos too; unchecking leaves that option on.
     if (ui->cg_DecalRemover_item->isChecked()) {
         session_.document.setValue(Setting::HangarManager_ClanLogoRemover,
@@ -597,7 +530,6 @@ void Tmain::cg_DecalRemoverClick() {
 }
 
 void Tmain::cg_gui_buttonClick() {
-    storeCheck(ui->cg_gui_button);
     // The red-button sound exists only together with the GUI button sound.
     if (ui->cg_gui_button->isChecked()) {
         ui->cg_red_button->setEnabled(true);
@@ -608,70 +540,30 @@ void Tmain::cg_gui_buttonClick() {
 }
 
 void Tmain::cg_expertaudioClick() {
-    storeCheck(ui->cg_expertaudio_item);
     const bool own = ui->cg_expertaudio_item->isChecked();
     ui->dd_hangarMusic->setVisible(!own);
     ui->dd_hangarAmbient->setVisible(!own);
     ui->dd_combat_report_music->setVisible(!own);
 }
 
-void Tmain::cg_CustomIconClick() {
-    ShowXvmWarning();
-    storeCheck(ui->cg_CustomIcon_item);
-}
-
+// The warning is information only: the custom icon is stored whatever it shows.
 void Tmain::ShowXvmWarning() {
     if (!session_.XvmDetected || !ui->cg_CustomIcon_item->isChecked() || !warning_)
         return;
     warning_->showForCustomIcon();
 }
 
-bool Tmain::eventFilter(QObject* watched, QEvent* event) {
-    // A click on the frame of these two groups rewrites the state their item already has.
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (watched == ui->cg_BattleCamoRemover)
-            cg_BattleCamoRemoverClick();
-        else if (watched == ui->cg_BattlePaintRemover)
-            cg_BattlePaintRemoverClick();
-    }
-    return QWidget::eventFilter(watched, event);
-}
+// --- the window ------------------------------------------------------------------------------
 
-// --- buttons --------------------------------------------------------------------------------
-
-void Tmain::paintEvent(QPaintEvent* event) {
-    QWidget::paintEvent(event);
-    FormPaint();
-}
-
-void Tmain::FormPaint() {
-    if (PaintCount < 3)
-        ++PaintCount;
-    if (PaintCount == 3) {
-        PaintCount = 4;
-        QMetaObject::invokeMethod(
-            this, [this] { emit startupRequested(); }, Qt::QueuedConnection);
-    } else if (PaintCount < 3) {
-        // A window that nothing covers may be painted only once; ask for the next paint. One
-        // pixel of the window's own background is enough, and repaints none of the controls.
-        QTimer::singleShot(0, this, [this] {
-            if (const std::optional<QPoint> pixel = ownPixel())
-                update(QRect(*pixel, QSize(1, 1)));
-            else
-                update();
-        });
-    }
-}
-
-std::optional<QPoint> Tmain::ownPixel() const {
-    const QRect area = rect();
-    for (const QPoint corner :
-         {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()}) {
-        if (!childAt(corner))
-            return corner;
-    }
-    return std::nullopt;
+void Tmain::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (startupPosted_)
+        return;
+    startupPosted_ = true;
+    // Queued, so that the first paint has been asked for; it runs whether the window is exposed
+    // or not.
+    QMetaObject::invokeMethod(
+        this, [this] { emit startupRequested(); }, Qt::QueuedConnection);
 }
 
 void Tmain::closeEvent(QCloseEvent* event) {
@@ -713,32 +605,4 @@ void Tmain::btn_applyClick() {
         return;
     }
     close();
-}
-
-void Tmain::btn_cancelClick() {
-    close();
-}
-void Tmain::HelpButtonClick() {
-    emit aboutRequested(Pack::Base);
-}
-void Tmain::engine_info_buttonClick() {
-    emit aboutRequested(Pack::Engine);
-}
-void Tmain::gun_info_buttonClick() {
-    emit aboutRequested(Pack::Gun);
-}
-void Tmain::hitsounds_info_buttonClick() {
-    emit aboutRequested(Pack::Hit);
-}
-void Tmain::voices_info_buttonClick() {
-    emit aboutRequested(Pack::Voice);
-}
-void Tmain::bb_DonateClick() {
-    veltram::openLink(veltram::Link::Donate);
-}
-void Tmain::bb_VELTRAMHomeClick() {
-    veltram::openLink(veltram::Link::Home);
-}
-void Tmain::bb_CustomButtonClick() {
-    veltram::openLink(veltram::Link::CustomHangars);
 }

@@ -4,9 +4,8 @@
 #include "core/session.h"
 
 #include <QWidget>
-#include <cstdint>
+#include <initializer_list>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace Ui {
@@ -23,9 +22,6 @@ class Tmain : public QWidget {
 public:
     explicit Tmain(veltram::Session& session, QWidget* parent = nullptr);
     ~Tmain() override;
-
-    // Paints seen so far; the start-up sequence runs once, right after the third.
-    std::uint8_t PaintCount = 0;
 
     // The XVM notice that checking the custom sixth-sense icon may show.
     void setWarningWindow(TFwarning* warning) { warning_ = warning; }
@@ -50,88 +46,37 @@ public:
     static QString hint(const QWidget* control);
 
 signals:
-    // Posted after the third paint returns, so that start-up dialogs never open inside a paint.
+    // Posted once, when the window is first shown: start-up dialogs then never open inside
+    // the show, and a window that is not exposed (minimised, on another desktop) still starts.
     void startupRequested();
     void closed();
     void aboutRequested(veltram::Pack pack);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Binding;
     static const std::vector<Binding>& bindings();
-    const Binding& bindingOf(const QObject* control) const;
 
-    void FormPaint();
-    // A corner of the window that no control covers, if there is one.
-    std::optional<QPoint> ownPixel() const;
     void btn_applyClick();
-    void btn_cancelClick();
-    void HelpButtonClick();
-    void engine_info_buttonClick();
-    void gun_info_buttonClick();
-    void hitsounds_info_buttonClick();
-    void voices_info_buttonClick();
-    void bb_DonateClick();
-    void bb_VELTRAMHomeClick();
-    void bb_CustomButtonClick();
 
-    void dd_hangarMusicSelectionChanged();
-    void dd_ReportMusicSelectionChanged();
-    void dd_hangarAmbientSelectionChanged();
-    void dd_switchcamoSelectionChanged();
-    void dd_combatMusicSelectionChanged();
-    void dd_preloadMusicSelectionChanged();
-    void dd_gun_reloadedSelectionChanged();
-    void dd_enemy_sighted_for_teamSelectionChanged();
+    // A setting control changed: its elements, its dependents, then its rule.
+    void edited(const Binding& row);
+    // The rules of the settings that have one.
     void dd_sixthsenseSelectionChanged();
-    void dd_sixthsense_durationChanged();
-    void dd_battletimerSelectionChanged();
-    void dd_ally_base_capture_sirenChanged();
-    void dd_enemy_base_capture_sirenChanged();
-    void dd_fire_alertChanged();
-    void dd_ibc_voiceChanged();
-    void dd_ibc_fxChanged();
-
-    void cg_hangar_music_enabledClick();
-    void cg_hangar_battleresult_enabledClick();
-    void cg_hangar_ambient_enabledClick();
-    void cg_CustomizationHangarClick();
-    void cg_combat_music_enabledClick();
-    void cg_combat_loading_enabledClick();
-    void cg_combat_ambient_enabledClick();
-    void cg_lower_sound_in_snipermode_enabledClick();
-    void cg_gui_buttonClick();
-    void cg_red_buttonClick();
-    void cg_ribbon_soundClick();
-    void cg_ally_killedClick();
-    void cg_battle_equipClick();
-    void cg_sight_convergenceItemClick();
-    void cg_critical_hit_bellClick();
-    void cg_critical_ammo_bayClick();
-    void cg_tankcamooverrideClick();
-    void cg_BattleCamoRemoverClick();
-    void cg_BattlePaintRemoverClick();
-    void cg_ClanLogoRemoverClick();
     void cg_DecalRemoverClick();
-    void cg_Basecapture_ModClick();
-    void cg_CustomSixthSenseClick();
-    void cg_CustomIconClick();
+    void cg_gui_buttonClick();
     void cg_expertaudioClick();
-    void cg_debugmodeClick();
-
     void ShowXvmWarning();
 
-    // The common handler patterns: each stores the control's state in its elements.
-    void storeChoice(const QComboBox* combo);
-    void storeChoiceAt(const Binding& binding, int index);
-    void storeCheck(const QCheckBox* box);
-    void storeCheckWithDependents(const QCheckBox* box);
+    // Stores the choice at index in the row's elements; no choice stores nothing.
+    void storeChoiceAt(const Binding& row, int index);
     // Enables the switch's dependent choices in their colour, or disables them in the form's.
-    void switchDependents(const Binding& binding);
+    void switchDependents(const Binding& row);
+    // Stores what these choices show, as the player's choice would.
+    void storeShown(std::initializer_list<QComboBox * Ui::Tmain::*> choices);
 
     void applyFonts();
     void placeControls();
@@ -148,4 +93,5 @@ private:
     std::unique_ptr<Ui::Tmain> ui;
     veltram::Session& session_;
     TFwarning* warning_ = nullptr;
+    bool startupPosted_ = false;
 };

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -258,7 +259,6 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(questions, 1);
         QCOMPARE(answerer.boxes.size(), 1);
-        QCOMPARE(int(app.mainWindow().PaintCount), 4);
     }
 
     // A folder named on the command line: the current folder, the registry and the dialog
@@ -307,23 +307,61 @@ private slots:
         QCOMPARE(registry.reads, 0);
     }
 
-    // The paints that lead to the sequence come from the window itself; the controls are
-    // painted once, by the first, and never again before the sequence.
-    void paintsBeforeTheSequenceLeaveTheControlsAlone() {
+    // Start-up waits for no paint: it begins once the window is shown, still disabled, and
+    // the controls have not been painted more than once by then.
+    void sequenceStartsOnceTheWindowIsShown() {
         GameFolder game;
         Program app(optionsFor(game));
         Tmain& main = app.mainWindow();
         PaintCounter controlPaints;
         control<QPushButton>(main, "btn_save")->installEventFilter(&controlPaints);
         control<QLabel>(main, "Logo")->installEventFilter(&controlPaints);
-        int paintsAtStart = -1;
+        int starts = 0;
         connect(&main, &Tmain::startupRequested, this, [&] {
-            paintsAtStart = controlPaints.paints;
-            QCOMPARE(int(main.PaintCount), 4);
+            ++starts;
+            QVERIFY(main.isVisible());
             QVERIFY(!main.isEnabled());
+            QVERIFY(controlPaints.paints <= 2);
         });
         waitUntilEditing(app);
-        QCOMPARE(paintsAtStart, 2);
+        // Shown again after a hide: the sequence has run and does not run again.
+        main.hide();
+        main.show();
+        QTest::qWait(50);
+        QCOMPARE(starts, 1);
+    }
+
+    // A window started minimised, on a platform that paints nothing until it is restored (as
+    // a shortcut set to run minimised does on Windows), loads the file and copies before that.
+    void minimisedWindowStartsBeforeItIsRestored() {
+        GameFolder game;
+        game.write("res/audio_test/sound.bnk", "bank");
+        game.setSetting("GuiSounds/RED_BUTTON_SOUND", "True");
+        Program app(optionsFor(game));
+        Tmain& main = app.mainWindow();
+        class NoPaintWhileMinimised : public QObject {
+        public:
+            Tmain* window = nullptr;
+            int paints = 0;
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (event->type() != QEvent::Paint || !window->isMinimized() ||
+                    (watched != window && !window->isAncestorOf(qobject_cast<QWidget*>(watched))))
+                    return false;
+                ++paints;
+                return true;
+            }
+        } noPaint;
+        noPaint.window = &main;
+        qApp->installEventFilter(&noPaint);
+        main.showMinimized();
+        QTRY_VERIFY_WITH_TIMEOUT(main.isEnabled(), 10000);
+        QVERIFY(main.isMinimized());
+        QCOMPARE(game.read(GameFolder::resModsDir() + "audio_test/sound.bnk"), QByteArray("bank"));
+        QVERIFY(control<QCheckBox>(main, "cg_red_button")->isChecked());
+        main.showNormal();
+        QTRY_VERIFY(!main.isMinimized());
+        qApp->removeEventFilter(&noPaint);
+        QVERIFY(main.isEnabled());
     }
 
     // The filled controls are painted once, enabled, when nothing is copied; during a long copy

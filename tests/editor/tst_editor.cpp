@@ -204,6 +204,9 @@ private slots:
     void switches_data();
     void switches();
     void sixthSenseOffAndOn();
+    void sixthSenseItemsReadBack();
+    void frameClickRewritesTheItem_data();
+    void frameClickRewritesTheItem();
     void switchRules_data();
     void switchRules();
     void saveStoresTheEdits();
@@ -986,8 +989,7 @@ void TestEditor::switches_data() {
     row("cg_debugmode", "ExpertSettings/debugInfo");
 }
 
-// A click writes the state the box now shows, never a toggle of the stored text: the boxes
-// whose handler runs twice per click end as after one run.
+// A click writes the state the box now shows, never a toggle of the stored text.
 void TestEditor::switches() {
     QFETCH(QString, control);
     QFETCH(QString, path);
@@ -1036,6 +1038,47 @@ void TestEditor::sixthSenseOffAndOn() {
     QVERIFY(editor.find<QComboBox>("dd_sixthsense_duration")->isEnabled());
     QCOMPARE(veltram::comboBackground(editor.find<QComboBox>("dd_sixthsense_duration")),
              veltram::BattleColour);
+}
+
+// Every sixth-sense item the player chooses is what a window opened on the result shows.
+void TestEditor::sixthSenseItemsReadBack() {
+    GameFolder game;
+    Editor editor(game);
+    auto* combo = editor.find<QComboBox>("dd_sixthsense");
+    QCOMPARE(combo->count(), 15);
+    for (int item = 0; item < combo->count(); ++item) {
+        choose(combo, item);
+        Tmain reopened(editor.session);
+        reopened.SetButtons(veltram::ScanInstallation(editor.session.paths).banks);
+        QVERIFY2(control<QComboBox>(reopened, "dd_sixthsense")->currentIndex() == item,
+                 qPrintable(combo->itemText(item)));
+    }
+}
+
+// A click on the frame of these groups, beside their item, writes the state the item shows.
+void TestEditor::frameClickRewritesTheItem_data() {
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("battle camo remover") << "cg_BattleCamoRemover"
+                                         << "HangarManager/BattleCamoRemover";
+    QTest::newRow("battle paint remover") << "cg_BattlePaintRemover"
+                                          << "HangarManager/BattlePaintRemover";
+}
+
+void TestEditor::frameClickRewritesTheItem() {
+    QFETCH(QString, group);
+    QFETCH(QString, path);
+    GameFolder game;
+    // Matches no entry, so the item shows it checked.
+    game.setSetting(path, QStringLiteral("yes"));
+    Editor editor(game);
+    QVERIFY(checkOf(*editor.main, group)->isChecked());
+    auto* frame = editor.find<QGroupBox>(group);
+    const QPoint beside(frame->width() - 3, frame->height() - 3);
+    QCOMPARE(frame->childAt(beside), nullptr);
+    QTest::mouseClick(frame, Qt::LeftButton, {}, beside);
+    QVERIFY(checkOf(*editor.main, group)->isChecked());
+    editor.verifyDocument({{path, QStringLiteral("True")}});
 }
 
 void TestEditor::switchRules_data() {
