@@ -19,34 +19,6 @@ using CheckField = QCheckBox* Ui::Tmain::*;
 // The colour of a choice box while it is on.
 enum class Tint { Battle, Hangar };
 
-// An item of the sixth-sense choice. The item writes each of its four elements from that
-// element's vocabulary at the item's own position; read back, its sound and whether the display
-// timer is on tell the item.
-struct SixthSenseItem {
-    std::string_view name;
-    std::string_view audio;
-    bool displayTimer = false;
-};
-
-// The sixth-sense choice's items, in the order of its list.
-inline constexpr SixthSenseItem SixthSenseItems[]{
-    {"off", "OFF"},
-    {"phase timer", "sixth_sense_phase"},
-    {"English speech", "sixth_sense_en"},
-    {"German speech", "sixth_sense_de"},
-    {"Russian speech", "sixth_sense_ru"},
-    {"clock timer", "sixth_sense_timer"},
-    {"English with phase timer", "sixth_sense_en_phase"},
-    {"German with phase timer", "sixth_sense_de_phase"},
-    {"Russian with phase timer", "sixth_sense_ru_phase"},
-    {"English with clock timer", "sixth_sense_en_timer"},
-    {"German with clock timer", "sixth_sense_de_timer"},
-    {"Russian with clock timer", "sixth_sense_ru_timer"},
-    {"English with display timer", "sixth_sense_en", true},
-    {"German with display timer", "sixth_sense_de", true},
-    {"Russian with display timer", "sixth_sense_ru", true},
-};
-
 } // namespace veltram
 
 // One setting control. An edit stores the choice's position, or the check, in its elements,

@@ -96,10 +96,10 @@ int sixthSenseShown(const veltram::SettingsDocument& doc) {
     const int range = doc.ValueIndex(Setting::SixthSense_TimerRange);
     if (range >= last)
         return last;
-    const bool displayTimer = items[range].displayTimer;
+    const bool displayTimer = items[range].displayTimer();
     const std::string_view audio = doc.text(Setting::SixthSense_AudioPath);
     const auto same = [&](const veltram::SixthSenseItem& item) {
-        return item.audio == audio && item.displayTimer == displayTimer;
+        return item.audioPath == audio && item.displayTimer() == displayTimer;
     };
     if (const auto found = std::ranges::find_if(items, same); found != items.end())
         return int(found - items.begin());

@@ -104,47 +104,17 @@ constexpr Texts<4> kTimer30secs{"OFF"sv, "battle_timer_en_30secs"sv, "battle_tim
 constexpr Texts<4> kTimer5secs{"OFF"sv, "battle_timer_en_5secs"sv, "battle_timer_de_5secs"sv,
                                "battle_timer_ru_5secs"sv};
 
-// Positions 12 to 14 repeat the speech texts of 2 to 4 and differ by the on-screen timer.
-constexpr Texts<15> kSixthAudioPath{
-    "OFF"sv,
-    "sixth_sense_phase"sv,
-    "sixth_sense_en"sv,
-    "sixth_sense_de"sv,
-    "sixth_sense_ru"sv,
-    "sixth_sense_timer"sv,
-    "sixth_sense_en_phase"sv,
-    "sixth_sense_de_phase"sv,
-    "sixth_sense_ru_phase"sv,
-    "sixth_sense_en_timer"sv,
-    "sixth_sense_de_timer"sv,
-    "sixth_sense_ru_timer"sv,
-    "sixth_sense_en"sv,
-    "sixth_sense_de"sv,
-    "sixth_sense_ru"sv,
-};
-constexpr Texts<15> kSixthEnable{"False"sv, "True"sv, "True"sv, "True"sv, "True"sv,
-                                 "True"sv,  "True"sv, "True"sv, "True"sv, "True"sv,
-                                 "True"sv,  "True"sv, "True"sv, "True"sv, "True"sv};
-constexpr Texts<15> kSixthTimerRange{"0"sv, "0"sv, "0"sv, "0"sv, "0"sv,  "0"sv,  "0"sv, "0"sv,
-                                     "0"sv, "0"sv, "0"sv, "0"sv, "10"sv, "10"sv, "10"sv};
-constexpr Texts<15> kSixthTimerText{
-    "None"sv,
-    "None"sv,
-    "None"sv,
-    "None"sv,
-    "None"sv,
-    "None"sv,
-    "None"sv,
-    "None"sv,
-    "None"sv,
-    "None"sv,
-    "None"sv,
-    "None"sv,
-    "Spotted: %s seconds!"sv,
-    "Gespottet: %s Sekunden!"sv,
-    "\xD0\xB7\xD0\xB0\xD1\x81\xD0\xB2\xD0\xB5\xD1\x82\xD0\xB8\xD0\xBB\xD1\x81\xD1\x8F: %s "
-    "\xD1\x81\xD0\xB5\xD0\xBA\xD1\x83\xD0\xBD\xD0\xB4!"sv,
-};
+// Each element of the sixth-sense choice takes its text from one column of the items' table.
+template <std::string_view SixthSenseItem::*Column> constexpr Texts<15> sixthSenseColumn() {
+    Texts<15> texts{};
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = SixthSenseItems[i].*Column;
+    return texts;
+}
+constexpr Texts<15> kSixthAudioPath = sixthSenseColumn<&SixthSenseItem::audioPath>();
+constexpr Texts<15> kSixthEnable = sixthSenseColumn<&SixthSenseItem::enable>();
+constexpr Texts<15> kSixthTimerRange = sixthSenseColumn<&SixthSenseItem::timerRange>();
+constexpr Texts<15> kSixthTimerText = sixthSenseColumn<&SixthSenseItem::timerText>();
 
 using S = Setting;
 

@@ -96,6 +96,39 @@ inline Vocabulary vocabulary(Setting setting) {
     return settingInfo(setting).vocabulary;
 }
 
+// An item of the sixth-sense choice, in the order of its list, with what it writes to each of
+// its four elements. The last three repeat the speech of the second to fourth and add the
+// on-screen timer.
+struct SixthSenseItem {
+    std::string_view name;
+    std::string_view enable;
+    std::string_view audioPath;
+    std::string_view timerRange;
+    std::string_view timerText;
+    // Whether the on-screen timer is on, which read back tells two items with one sound apart.
+    constexpr bool displayTimer() const { return timerRange != "0"; }
+};
+
+inline constexpr SixthSenseItem SixthSenseItems[]{
+    {"off", "False", "OFF", "0", "None"},
+    {"phase timer", "True", "sixth_sense_phase", "0", "None"},
+    {"English speech", "True", "sixth_sense_en", "0", "None"},
+    {"German speech", "True", "sixth_sense_de", "0", "None"},
+    {"Russian speech", "True", "sixth_sense_ru", "0", "None"},
+    {"clock timer", "True", "sixth_sense_timer", "0", "None"},
+    {"English with phase timer", "True", "sixth_sense_en_phase", "0", "None"},
+    {"German with phase timer", "True", "sixth_sense_de_phase", "0", "None"},
+    {"Russian with phase timer", "True", "sixth_sense_ru_phase", "0", "None"},
+    {"English with clock timer", "True", "sixth_sense_en_timer", "0", "None"},
+    {"German with clock timer", "True", "sixth_sense_de_timer", "0", "None"},
+    {"Russian with clock timer", "True", "sixth_sense_ru_timer", "0", "None"},
+    {"English with display timer", "True", "sixth_sense_en", "10", "Spotted: %s seconds!"},
+    {"German with display timer", "True", "sixth_sense_de", "10", "Gespottet: %s Sekunden!"},
+    {"Russian with display timer", "True", "sixth_sense_ru", "10",
+     "\xD0\xB7\xD0\xB0\xD1\x81\xD0\xB2\xD0\xB5\xD1\x82\xD0\xB8\xD0\xBB\xD1\x81\xD1\x8F: %s "
+     "\xD1\x81\xD0\xB5\xD0\xBA\xD1\x83\xD0\xBD\xD0\xB4!"},
+};
+
 namespace vocab {
 extern const Vocabulary Boolean;
 extern const Vocabulary TankCamo;
