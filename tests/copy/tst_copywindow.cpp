@@ -300,7 +300,8 @@ private slots:
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("VELTRAM_STUCK_COPY_GAME", game.gameDir());
         // What the program cannot clean up when it ends at once stays inside the game folder.
-        env.insert("TMPDIR", game.gameDir());
+        for (const char* name : {"TMPDIR", "TMP", "TEMP"})
+            env.insert(name, game.gameDir());
         program.setProcessEnvironment(env);
         QElapsedTimer clock;
         clock.start();
