@@ -42,13 +42,16 @@ void generate(const QString& source) {
 }
 
 double timeWorker(const GamePaths& paths) {
-    CopyProgress progress;
+    ResModsCopyJob job(paths);
+    int copied = 0;
+    QObject::connect(&job, &ResModsCopyJob::progressed,
+                     [&copied](const QString&, int count, int) { copied = count; });
     QElapsedTimer clock;
     clock.start();
-    RunResModsCopy(paths, progress);
+    job.run();
     const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-    if (progress.CopiedCount != 2008)
-        qFatal("the worker copied %d files", progress.CopiedCount);
+    if (copied != 2008)
+        qFatal("the worker copied %d files", copied);
     return seconds;
 }
 

@@ -52,10 +52,12 @@ Program::Program(StartupOptions options) : options_(std::move(options)) {
 
     connect(main_.get(), &Tmain::startupRequested, this, &Program::runStartupSequence);
     connect(main_.get(), &Tmain::closed, this, [this] {
-        // Closed through the window manager during a copy: a worker that cannot stop in time
-        // must not meet the static destructors at exit, so the process ends here.
+        // Closed through the window manager during a copy, the copy is cancelled and waited
+        // for. The one place where the program ends at once: a copy stuck in a system call (a
+        // hung network drive) past that wait cannot be joined, and must not meet the static
+        // destructors at exit. It did not end cleanly, hence the failure code.
         if (!copy_->StopResModsCopy())
-            std::_Exit(exitCode_);
+            std::_Exit(EXIT_FAILURE);
         about_->hide();
         copy_->hide();
         warning_->hide();

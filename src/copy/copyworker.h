@@ -2,49 +2,25 @@
 
 #include "game/gamepaths.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 namespace veltram {
 
 // Folders below the game's res folder whose missing files are copied into res_mods.
 inline const QStringList MirroredFolders{QStringLiteral("audio_test")};
 
-// Where the copy window stands. The worker asks for it when a folder has files to copy; a
-// second such folder leaves it asked for, or shown, so that the window shows once.
-enum class CopyShow : std::uint8_t { Nothing, Asked, Shown };
-
-// The copy's progress, shared by the worker and the GUI thread. Every field below lock is
-// read and written with lock held, and only for assignments. Shared ownership lets it outlive
-// the windows when the program ends during a copy.
-struct CopyProgress {
-    std::mutex lock;
-    std::condition_variable doneChanged;
-    CopyShow CopyShowState = CopyShow::Nothing;
-    int CopyTotal = 0;
-    int CopiedCount = 0;
-    QString CopyCaption;
-    bool CopyDone = false;
-
-    // Asks the worker to stop; read between chunks, so it needs no lock.
-    std::atomic<bool> cancelled{false};
-};
-
-// Lets tests hold the worker at a known point, and the window hear of its end at once.
+// Lets tests hold the job at a known point.
 struct CopyHooks {
-    // Called on the worker before each file is copied, with the file's name and the flag that
-    // asks the worker to stop.
+    // Called on the job's thread before each file is copied, with the file's name and the flag
+    // that asks the job to stop.
     std::function<void(const QString& name, const std::atomic<bool>& cancelled)> beforeCopy;
-    // Called on the worker as its last act, once CopyDone is set.
-    std::function<void()> done;
 };
 
 // The folder GameDir + "res/" + folder: the game's own files.
@@ -56,37 +32,62 @@ QString TargetFolder(const GamePaths& paths, const QString& folder);
 // as full paths in the order the file system lists them.
 QStringList CollectMissingFiles(const QString& sourceFolder, const QString& targetFolder);
 
-// Copies source to target through a temporary file beside target that is renamed into place,
-// so that an interrupted copy never leaves a partial file under target's name. False when
-// the copy failed or was cancelled; the temporary file is then removed.
-bool CopyFileIntoPlace(const QString& source, const QString& target,
-                       const std::atomic<bool>& cancelled);
+// Copies the missing files of every mirrored folder into res_mods. It owns copies of
+// everything it reads, so that run() may go on another thread; its signals then reach the
+// receivers queued.
+class ResModsCopyJob : public QObject {
+    Q_OBJECT
 
-// The worker's body: lists and copies every folder of folders, reporting into progress. Always
-// ends with CopyDone set, whatever goes wrong on the way.
-void RunResModsCopy(const GamePaths& paths, CopyProgress& progress, const CopyHooks& hooks = {},
-                    const QStringList& folders = MirroredFolders);
+public:
+    explicit ResModsCopyJob(GamePaths paths, CopyHooks hooks = {},
+                            QStringList folders = MirroredFolders);
 
-// Runs RunResModsCopy on a thread of its own.
+    // Lists and copies folder after folder. Always ends with finished(), whatever goes wrong
+    // on the way or when cancelled.
+    void run();
+    // Asks run() to stop; it looks between files and between the chunks of a large file.
+    // Safe from any thread.
+    void cancel() { cancelled_ = true; }
+
+signals:
+    // A folder with files to copy is under way; the first report asks for the progress window.
+    // caption names the file being copied, empty before the first one.
+    void progressed(const QString& caption, int copied, int total);
+    void finished();
+
+private:
+    void copyMissingFiles(const QStringList& list, const QString& folder, const QString& target);
+
+    const GamePaths paths_;
+    const CopyHooks hooks_;
+    const QStringList folders_;
+    // The file being copied; a new folder goes on showing the last one until its first file.
+    QString caption_;
+    std::atomic<bool> cancelled_{false};
+};
+
+// Runs a ResModsCopyJob on a thread of its own. The thread is always joined: by stop(), or
+// by the destructor, which waits as long as the job takes.
 class ResModsCopyThread {
 public:
     ResModsCopyThread() = default;
     ResModsCopyThread(const ResModsCopyThread&) = delete;
     ResModsCopyThread& operator=(const ResModsCopyThread&) = delete;
-    // Leaves a worker that is still running to end with the process.
     ~ResModsCopyThread();
 
-    std::shared_ptr<CopyProgress> start(const GamePaths& paths, CopyHooks hooks = {},
-                                        const QStringList& folders = MirroredFolders);
-    // Releases the thread of a worker that has set CopyDone.
-    void finish();
-    // Asks a running worker to stop and waits at most timeout for it. True when no worker is
-    // left running.
+    // Runs job, whose signals are connected already, so that no report is missed. Once per
+    // thread object.
+    void start(std::unique_ptr<ResModsCopyJob> job);
+    // Asks a running job to stop and waits at most timeout for its thread to end. True when
+    // nothing is left running.
     [[nodiscard]] bool stop(std::chrono::milliseconds timeout);
 
 private:
-    std::shared_ptr<CopyProgress> progress_;
-    std::thread thread_;
+    std::unique_ptr<ResModsCopyJob> job_;
+    std::unique_ptr<QThread> thread_;
+    // Set by the thread as its last act and read once it has ended: an edge that a race
+    // detector sees, since it cannot see inside Qt's own wait.
+    std::atomic<bool> ended_{false};
 };
 
 } // namespace veltram

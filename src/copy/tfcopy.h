@@ -3,17 +3,17 @@
 #include "copy/copyworker.h"
 
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 #include <memory>
-#include <mutex>
 
 namespace Ui {
 class TFcopy;
 }
 
-// The progress window of the res_mods copy. It starts the worker and mirrors its progress,
-// polling every 50 ms; it is shown only when something is copied.
+class CopyWindowSeam;
+
+// The progress window of the res_mods copy. It starts the job and follows its reports; it is
+// shown only when something is copied.
 class TFcopy : public QWidget {
     Q_OBJECT
 
@@ -21,35 +21,29 @@ public:
     explicit TFcopy(QWidget* parent = nullptr);
     ~TFcopy() override;
 
-    QTimer syncTimer;
-    // Given to the worker when it starts.
-    veltram::CopyHooks copyHooks;
-
-    // Starts copying the missing files of folders in the background and returns at once. The
-    // window appears centred on mainWindow when something is missing.
-    void StartResModsCopy(const veltram::GamePaths& paths, QWidget* mainWindow,
-                          const QStringList& folders = veltram::MirroredFolders);
-    // For the end of the program: asks a running worker to stop and waits briefly. False when
-    // the worker is still running.
+    // Starts copying the missing files in the background and returns at once. The window
+    // appears centred on mainWindow when something is missing.
+    void StartResModsCopy(const veltram::GamePaths& paths, QWidget* mainWindow);
+    // For the end of the program: cancels a running job and waits for it, as long as a player
+    // waits for a window to close. False when the job is still running, stuck in a system call.
     [[nodiscard]] bool StopResModsCopy();
 
 signals:
-    // The worker has finished; the main window may take input.
+    // The job has finished; the main window may take input.
     void copyDone();
 
 private:
-    // Where the worker's end is posted; cleared before the window goes, under its lock.
-    struct DoneTarget {
-        std::mutex lock;
-        TFcopy* window = nullptr;
-    };
+    // Tests hold the job at a known point and choose its folders through it.
+    friend class ::CopyWindowSeam;
 
-    void syncTimerTimer();
-    void workerDone();
+    void showProgress(const QString& caption, int copied, int total);
+    void jobFinished();
 
     std::unique_ptr<Ui::TFcopy> ui;
     veltram::ResModsCopyThread worker_;
-    std::shared_ptr<veltram::CopyProgress> progress_;
+    veltram::CopyHooks hooks_;
+    QStringList folders_ = veltram::MirroredFolders;
     QPointer<QWidget> mainWindow_;
-    std::shared_ptr<DoneTarget> doneTarget_;
+    bool shown_ = false;
+    bool done_ = false;
 };

@@ -3,6 +3,7 @@
 #include "copy/tfcopy.h"
 #include "editor/tmain.h"
 #include "support/controls.h"
+#include "support/copyseam.h"
 #include "support/startup.h"
 #include "support/writefault.h"
 #include "windows/messagebox.h"
@@ -384,7 +385,8 @@ private slots:
             options.fillShownWithin = std::chrono::hours(1);
         Program app(options);
         std::atomic<bool> copyMayEnd = !longCopy;
-        app.copyWindow().copyHooks.beforeCopy = [&](const QString&, const std::atomic<bool>& stop) {
+        CopyWindowSeam::hooks(app.copyWindow()).beforeCopy = [&](const QString&,
+                                                                 const std::atomic<bool>& stop) {
             while (!copyMayEnd && !stop)
                 QThread::msleep(5);
         };

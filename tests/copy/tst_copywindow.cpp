@@ -2,6 +2,7 @@
 #include "copy/tfcopy.h"
 #include "editor/tmain.h"
 #include "support/controls.h"
+#include "support/copyseam.h"
 #include "support/startup.h"
 
 #include <QDir>
@@ -39,7 +40,8 @@ public:
     QStringList names;
 
     void install(TFcopy& copy) {
-        copy.copyHooks.beforeCopy = [this](const QString& name, const std::atomic<bool>& stop) {
+        CopyWindowSeam::hooks(copy).beforeCopy = [this](const QString& name,
+                                                        const std::atomic<bool>& stop) {
             {
                 std::lock_guard guard(lock_);
                 names << name;
@@ -118,39 +120,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(app.mainWindow().isEnabled(), 10000);
         QCOMPARE(done.size(), 1);
         QCOMPARE(watcher.shows, 0);
-        QVERIFY(!app.copyWindow().syncTimer.isActive());
         QCOMPARE(entries(target(game)), present);
         QCOMPARE(QFileInfo::exists(target(game)), !present.isEmpty());
-    }
-
-    // The worker's end is posted to the window at once; the poll and that call together still
-    // end the copy once.
-    void workerEndReachesTheWindowWithoutAPoll_data() {
-        QTest::addColumn<int>("pollMs");
-        QTest::addColumn<bool>("somethingToCopy");
-        QTest::newRow("poll never ticks, nothing to copy") << 3600 * 1000 << false;
-        QTest::newRow("poll never ticks, one file") << 3600 * 1000 << true;
-        QTest::newRow("poll ticks all the time") << 0 << false;
-        QTest::newRow("usual poll") << 50 << true;
-    }
-    void workerEndReachesTheWindowWithoutAPoll() {
-        QFETCH(int, pollMs);
-        QFETCH(bool, somethingToCopy);
-        GameFolder game;
-        game.write("res/audio_test/a.bnk", "game file");
-        if (!somethingToCopy)
-            game.write(game.resModsDir() + "audio_test/a.bnk", "copied before");
-
-        Program app(optionsFor(game));
-        app.copyWindow().syncTimer.setInterval(pollMs);
-        QSignalSpy done(&app.copyWindow(), &TFcopy::copyDone);
-        app.show();
-        QTRY_VERIFY_WITH_TIMEOUT(app.mainWindow().isEnabled(), 10000);
-        QTest::qWait(200);
-        QCOMPARE(done.size(), 1);
-        QVERIFY(!app.copyWindow().syncTimer.isActive());
-        QVERIFY(!app.copyWindow().isVisible());
-        QCOMPARE(QFileInfo::exists(target(game, "a.bnk")), true);
     }
 
     void missingFilesAreCopiedWhileTheWindowFollows() {
@@ -209,13 +180,12 @@ private slots:
         QCOMPARE(game.read(game.resModsDir() + "audio_test/b.bnk"), QByteArray("copied before"));
     }
 
-    // However many mirrored folders have files to copy, the window shows once: a second folder
-    // listed before the first poll does not take the showing away, nor does one listed after it
-    // bring a second.
+    // However many mirrored folders have files to copy, the window shows once: whether the
+    // second folder's reports arrive after the window was shown or together with the first's.
     void windowShowsOnceForEveryFolder_data() {
         QTest::addColumn<bool>("shownBetween");
         QTest::newRow("shown before the second folder is listed") << true;
-        QTest::newRow("both folders listed before the first poll") << false;
+        QTest::newRow("both folders listed before the window hears of either") << false;
     }
     void windowShowsOnceForEveryFolder() {
         QFETCH(bool, shownBetween);
@@ -225,19 +195,28 @@ private slots:
         TFcopy copy;
         Watcher watcher;
         copy.installEventFilter(&watcher);
-        // Without a poll until the worker's end, the window learns of both folders at once.
-        if (!shownBetween)
-            copy.syncTimer.setInterval(3600 * 1000);
+        CopyWindowSeam::folders(copy) = {"audio_test", "second"};
         std::atomic<bool> firstMayEnd = !shownBetween;
-        copy.copyHooks.beforeCopy = [&](const QString&, const std::atomic<bool>& stop) {
+        std::atomic<bool> secondListed = false;
+        CopyWindowSeam::hooks(copy).beforeCopy = [&](const QString& name,
+                                                     const std::atomic<bool>& stop) {
+            secondListed = name == "b.bnk";
             while (!firstMayEnd && !stop)
                 QThread::msleep(5);
         };
         QSignalSpy done(&copy, &TFcopy::copyDone);
-        copy.StartResModsCopy(game.paths(), nullptr, {"audio_test", "second"});
+        copy.StartResModsCopy(game.paths(), nullptr);
         if (shownBetween) {
             QTRY_VERIFY_WITH_TIMEOUT(copy.isVisible(), 10000);
             firstMayEnd = true;
+        } else {
+            // No event is handled here until the job is at the second folder.
+            QElapsedTimer clock;
+            clock.start();
+            while (!secondListed && clock.elapsed() < 10000)
+                QThread::msleep(5);
+            QVERIFY(secondListed);
+            QCOMPARE(watcher.shows, 0);
         }
         QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 10000);
         QCOMPARE(watcher.shows, 1);
@@ -265,6 +244,76 @@ private slots:
         QCOMPARE(finished.constFirst().constFirst().toInt(), 0);
         QVERIFY2(clock.elapsed() < 1000, "closing waited for the copy");
         QCOMPARE(gate.seen().size(), 1);
+        QVERIFY(entries(target(game)).isEmpty());
+    }
+
+    // A file too large to copy before the player gives up: closing cancels the copy inside
+    // the file, returns soon and leaves nothing under the file's name.
+    void closingDuringALongCopyCancelsIt() {
+        GameFolder game;
+        game.write("res/audio_test/a.bnk", "game a.bnk");
+        {
+            // Sparse: it takes no room in the game's folder, but its copy would take long.
+            QFile big(game.gameDir() + "res/audio_test/big.bnk");
+            QVERIFY(big.open(QIODevice::WriteOnly));
+            QVERIFY(big.resize(qint64(16) << 30));
+        }
+        Program app(optionsFor(game));
+        const QLabel* caption = control<QLabel>(app.copyWindow(), "lbl_copy");
+        QSignalSpy finished(&app, &Program::finished);
+        app.show();
+        QTRY_COMPARE_WITH_TIMEOUT(caption->text(), "Copying audio_test/big.bnk", 10000);
+
+        QElapsedTimer clock;
+        clock.start();
+        app.mainWindow().close();
+        QCOMPARE(finished.size(), 1);
+        QVERIFY2(clock.elapsed() < 2000, "closing waited past its limit");
+        QVERIFY(!entries(target(game)).contains("big.bnk"));
+        for (const QString& entry : entries(target(game)))
+            QCOMPARE(game.read(game.resModsDir() + "audio_test/" + entry),
+                     QByteArray("game a.bnk"));
+    }
+
+    // A copy that does not stop when asked, as one stuck in a system call on a hung drive:
+    // closing waits its limit and then ends the program at once, with a failure code. The
+    // program here is this test itself, run again with the stuck copy.
+    void closingWithAStuckCopyEndsTheProgram() {
+        if (const QString gameDir = qEnvironmentVariable("VELTRAM_STUCK_COPY_GAME");
+            !gameDir.isEmpty()) {
+            StartupOptions options;
+            options.gameDir = gameDir;
+            options.installationPlaces = {};
+            Program app(options);
+            CopyWindowSeam::hooks(app.copyWindow()).beforeCopy =
+                [](const QString&, const std::atomic<bool>&) { QThread::sleep(60); };
+            app.show();
+            QTRY_VERIFY_WITH_TIMEOUT(app.copyWindow().isVisible(), 10000);
+            app.mainWindow().close();
+            // Still here: the program did not end.
+            std::_Exit(3);
+        }
+        GameFolder game;
+        game.write("res/audio_test/a.bnk", "game a.bnk");
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("VELTRAM_STUCK_COPY_GAME", game.gameDir());
+        // What the program cannot clean up when it ends at once stays inside the game folder.
+        for (const char* name : {"TMPDIR", "TMP", "TEMP"})
+            env.insert(name, game.gameDir());
+        program.setProcessEnvironment(env);
+        QElapsedTimer clock;
+        clock.start();
+        program.start(QCoreApplication::applicationFilePath(),
+                      {"closingWithAStuckCopyEndsTheProgram"});
+        QVERIFY(program.waitForFinished(30000));
+        const QByteArray output = program.readAllStandardOutput();
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        // Neither a failed check nor the end of the test run: the close ended the program.
+        QVERIFY2(!output.contains("FAIL!") && !output.contains("Totals:"), output.constData());
+        QCOMPARE(program.exitCode(), EXIT_FAILURE);
+        QVERIFY2(clock.elapsed() < 15000, "the program waited for the stuck copy");
         QVERIFY(entries(target(game)).isEmpty());
     }
 

@@ -1,3 +1,4 @@
+#include "copy/copyfile.h"
 #include "copy/copyworker.h"
 #include "support/gamefolder.h"
 
@@ -43,6 +44,33 @@ QStringList targetEntries(const GameFolder& game) {
         .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+// What a job reported when run on the test's own thread.
+struct Reports {
+    // (copied, total) of every progress report, in order.
+    QList<std::pair<int, int>> counts;
+    QString caption;
+    int finished = 0;
+};
+
+Reports runJob(ResModsCopyJob& job) {
+    Reports reports;
+    QObject::connect(&job, &ResModsCopyJob::progressed,
+                     [&reports](const QString& caption, int copied, int total) {
+                         reports.counts.append({copied, total});
+                         reports.caption = caption;
+                     });
+    QObject::connect(&job, &ResModsCopyJob::finished, [&reports] { ++reports.finished; });
+    job.run();
+    QObject::disconnect(&job, nullptr, nullptr, nullptr);
+    return reports;
+}
+
+Reports runJob(const GamePaths& paths, const CopyHooks& hooks = {},
+               const QStringList& folders = MirroredFolders) {
+    ResModsCopyJob job(paths, hooks, folders);
+    return runJob(job);
+}
+
 #ifdef Q_OS_UNIX
 
 // Puts an entry of the given kind at path: "fifo", "socket", "folder", or "link:" followed by
@@ -74,22 +102,23 @@ void makeEntry(const QString& path, const QString& kind) {
         qFatal("cannot make %s as %s", qPrintable(path), qPrintable(kind));
 }
 
-// Runs the worker on its own thread and waits for it. A worker that does not end in time is
+// Runs the job on its own thread and waits for it. A job that does not end in time is
 // stopped: asked to cancel, and every FIFO in the source folder gets a writer so that a blocked
 // open returns. False when it had to be stopped.
 bool copyEndsInTime(const GameFolder& game, std::chrono::seconds limit,
                     const CopyHooks& hooks = {}) {
     ResModsCopyThread thread;
-    const std::shared_ptr<CopyProgress> progress = thread.start(game.paths(), hooks);
-    {
-        std::unique_lock guard(progress->lock);
-        if (progress->doneChanged.wait_for(guard, limit, [&] { return progress->CopyDone; })) {
-            guard.unlock();
-            thread.finish();
-            return true;
-        }
-    }
-    progress->cancelled = true;
+    auto job = std::make_unique<ResModsCopyJob>(game.paths(), hooks);
+    ResModsCopyJob& running = *job;
+    QObject here;
+    bool ended = false;
+    QObject::connect(
+        job.get(), &ResModsCopyJob::finished, &here, [&ended] { ended = true; },
+        Qt::QueuedConnection);
+    thread.start(std::move(job));
+    if (QTest::qWaitFor([&ended] { return ended; }, static_cast<int>(limit.count() * 1000)))
+        return true;
+    running.cancel();
     const QStringList names = QDir(sourceOf(game)).entryList(QDir::System | QDir::Hidden);
     for (const QString& name : names) {
         const int fd = ::open(QFile::encodeName(sourceOf(game, name)).constData(),
@@ -149,13 +178,13 @@ private slots:
         for (const QString& name : present)
             game.write(Target + name, "already here");
 
-        CopyProgress progress;
-        RunResModsCopy(game.paths(), progress);
+        const Reports reports = runJob(game.paths());
 
-        QVERIFY(progress.CopyDone);
-        QCOMPARE(progress.CopyShowState, total > 0 ? CopyShow::Asked : CopyShow::Nothing);
-        QCOMPARE(progress.CopyTotal, total);
-        QCOMPARE(progress.CopiedCount, total);
+        QCOMPARE(reports.finished, 1);
+        // Only something to copy is reported, and so asks for the progress window.
+        QCOMPARE(reports.counts.isEmpty(), total == 0);
+        if (total > 0)
+            QCOMPARE(reports.counts.constLast(), std::pair(total, total));
         QCOMPARE(QFileInfo::exists(targetOf(game)), !targetAfter.isEmpty());
         QCOMPARE(targetEntries(game), targetAfter);
         for (const QString& name : targetAfter)
@@ -163,16 +192,27 @@ private slots:
                      present.contains(name) ? QByteArray("already here") : "game " + name.toUtf8());
     }
 
-    // A second folder with files to copy leaves the window asked for, not past it.
-    void everyFolderWithCopiesAsksForTheWindowOnce() {
+    // Each folder with files to copy counts from nought to its own total; the caption names
+    // the last file until the next folder's first.
+    void everyFolderCountsItsOwnFiles() {
         GameFolder game;
         game.write(Source + "a.bnk", "game a.bnk");
-        game.write("res/second/b.bnk", "game b.bnk");
-        CopyProgress progress;
-        RunResModsCopy(game.paths(), progress, {}, {"audio_test", "second"});
-        QVERIFY(progress.CopyDone);
-        QCOMPARE(progress.CopyShowState, CopyShow::Asked);
-        QCOMPARE(game.read(GameFolder::resModsDir() + "second/b.bnk"), QByteArray("game b.bnk"));
+        game.write(Source + "b.bnk", "game b.bnk");
+        QVERIFY(QDir().mkpath(game.gameDir() + "res/empty"));
+        game.write("res/second/c.bnk", "game c.bnk");
+        QStringList captions;
+        ResModsCopyJob job(game.paths(), {}, {"audio_test", "empty", "second"});
+        QObject::connect(&job, &ResModsCopyJob::progressed,
+                         [&captions](const QString& caption, int, int) { captions << caption; });
+        const Reports reports = runJob(job);
+        QCOMPARE(reports.finished, 1);
+        const qsizetype second = reports.counts.indexOf(std::pair(0, 1));
+        QVERIFY(second > 0);
+        QCOMPARE(reports.counts[second - 1], std::pair(2, 2));
+        QCOMPARE(reports.counts.constLast(), std::pair(1, 1));
+        QVERIFY(captions[second].startsWith("Copying audio_test/"));
+        QCOMPARE(captions.constLast(), "Copying second/c.bnk");
+        QCOMPARE(game.read(GameFolder::resModsDir() + "second/c.bnk"), QByteArray("game c.bnk"));
     }
 
     void sourceFolderUsesSlashAsDelimiter() {
@@ -189,8 +229,7 @@ private slots:
         for (qsizetype i = 0; i < big.size(); ++i)
             big[i] = char(i * 7 + i / 4096);
         game.write(Source + "big.bnk", big);
-        CopyProgress progress;
-        RunResModsCopy(game.paths(), progress);
+        QCOMPARE(runJob(game.paths()).finished, 1);
         QVERIFY(game.read(Target + "big.bnk") == big);
     }
 
@@ -212,11 +251,9 @@ private slots:
         QVERIFY(QFile::link(game.gameDir() + "gone.bnk", sourceOf(game, "b.bnk")));
 #endif
 
-        CopyProgress progress;
-        RunResModsCopy(game.paths(), progress);
-        QVERIFY(progress.CopyDone);
-        QCOMPARE(progress.CopyTotal, 3);
-        QCOMPARE(progress.CopiedCount, 3);
+        const Reports reports = runJob(game.paths());
+        QCOMPARE(reports.finished, 1);
+        QCOMPARE(reports.counts.constLast(), std::pair(3, 3));
         QCOMPARE(targetEntries(game), QStringList({"a.bnk", "c.bnk"}));
         QCOMPARE(CollectMissingFiles(sourceOf(game), targetOf(game)),
                  QStringList{sourceOf(game, "b.bnk")});
@@ -249,10 +286,9 @@ private slots:
                                nullptr);
 #endif
         };
-        CopyProgress progress;
-        RunResModsCopy(game.paths(), progress, hooks);
-        QVERIFY(progress.CopyDone);
-        QCOMPARE(progress.CopiedCount, 3);
+        const Reports reports = runJob(game.paths(), hooks);
+        QCOMPARE(reports.finished, 1);
+        QCOMPARE(reports.counts.constLast(), std::pair(3, 3));
 #ifdef Q_OS_WIN
         QVERIFY(held != INVALID_HANDLE_VALUE);
         CloseHandle(held);
@@ -268,10 +304,9 @@ private slots:
         game.write(Source + "a.bnk", "a");
         // A file stands where the target folder belongs.
         game.write(Target.chopped(1), "in the way");
-        CopyProgress progress;
-        RunResModsCopy(game.paths(), progress);
-        QVERIFY(progress.CopyDone);
-        QCOMPARE(progress.CopiedCount, 1);
+        const Reports reports = runJob(game.paths());
+        QCOMPARE(reports.finished, 1);
+        QCOMPARE(reports.counts.constLast(), std::pair(1, 1));
         QVERIFY(QFileInfo(targetOf(game).chopped(1)).isFile());
     }
 
@@ -279,18 +314,21 @@ private slots:
         GameFolder game;
         for (const char* name : {"a.bnk", "b.bnk", "c.bnk"})
             game.write(Source + name, QByteArray(3 << 20, 'x'));
-        CopyProgress progress;
         QStringList started;
+        ResModsCopyJob* job = nullptr;
         CopyHooks hooks;
         hooks.beforeCopy = [&](const QString& name, const std::atomic<bool>&) {
             started << name;
             if (started.size() == 2)
-                progress.cancelled = true;
+                job->cancel();
         };
-        RunResModsCopy(game.paths(), progress, hooks);
+        ResModsCopyJob cancelled(game.paths(), hooks);
+        job = &cancelled;
+        const Reports reports = runJob(cancelled);
 
-        QVERIFY(progress.CopyDone);
+        QCOMPARE(reports.finished, 1);
         QCOMPARE(started.size(), 2);
+        QCOMPARE(reports.counts.constLast().first, 1);
         // Only the file finished before the cancel stands, whole; nothing partial is left.
         QCOMPARE(targetEntries(game), QStringList{started[0]});
         QCOMPARE(game.read(Target + started[0]).size(), 3 << 20);
@@ -300,8 +338,7 @@ private slots:
         GameFolder game;
         game.write(Source + "a.bnk", "fresh");
         game.write(Target + "a.bnk.veltram-partial", "left by a killed copy, longer");
-        CopyProgress progress;
-        RunResModsCopy(game.paths(), progress);
+        QCOMPARE(runJob(game.paths()).finished, 1);
         QCOMPARE(game.read(Target + "a.bnk"), QByteArray("fresh"));
     }
 
@@ -451,25 +488,45 @@ private slots:
 #endif
     }
 
-    void threadStopsOnRequest() {
+    // Stopping asks the job to cancel and waits for it within the limit; a job that goes on
+    // past the limit is reported, and the thread is still joined when it ends.
+    void threadStops_data() {
+        QTest::addColumn<int>("ignoresCancelMs");
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("at the request") << 0 << true;
+        QTest::newRow("stuck past the limit") << 1500 << false;
+    }
+    void threadStops() {
+        QFETCH(int, ignoresCancelMs);
+        QFETCH(bool, stopped);
         GameFolder game;
         for (const char* name : {"a.bnk", "b.bnk"})
             game.write(Source + name, "x");
-        CopyHooks hooks;
         std::atomic<bool> held{false};
-        // Holds the worker at the first file until it is asked to stop.
+        std::atomic<int> copies{0};
+        CopyHooks hooks;
+        // Holds the job at the first file until it is asked to stop, and then some more.
         hooks.beforeCopy = [&](const QString&, const std::atomic<bool>& cancelled) {
+            ++copies;
             held = true;
             while (!cancelled)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(ignoresCancelMs));
         };
-        ResModsCopyThread thread;
-        const std::shared_ptr<CopyProgress> progress = thread.start(game.paths(), hooks);
-        QTRY_VERIFY(held.load());
-        QVERIFY(thread.stop(std::chrono::seconds(5)));
-        std::lock_guard guard(progress->lock);
-        QVERIFY(progress->CopyDone);
+        QElapsedTimer clock;
+        {
+            ResModsCopyThread thread;
+            thread.start(std::make_unique<ResModsCopyJob>(game.paths(), hooks));
+            QTRY_VERIFY(held.load());
+            clock.start();
+            QCOMPARE(thread.stop(std::chrono::milliseconds(200)), stopped);
+            QVERIFY2(clock.elapsed() < 1000, "stopping waited past its limit");
+        }
+        // The thread is gone: the job ended before its object did.
+        QCOMPARE(copies.load(), 1);
         QVERIFY(targetEntries(game).isEmpty());
+        if (!stopped)
+            QVERIFY(clock.elapsed() >= 1000);
     }
 };
 
