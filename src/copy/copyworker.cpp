@@ -1,6 +1,6 @@
 #include "copy/copyworker.h"
 
-#include "core/regularfile.h"
+#include "files/regularfile.h"
 
 #include <QCoreApplication>
 #include <QDir>

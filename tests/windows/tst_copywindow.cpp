@@ -1,8 +1,8 @@
 #include "app/startup.h"
-#include "copy/tfcopy.h"
 #include "editor/tmain.h"
 #include "support/controls.h"
 #include "support/startup.h"
+#include "windows/tfcopy.h"
 
 #include <QDir>
 #include <QElapsedTimer>
