@@ -4,7 +4,7 @@
 // floor and the editor, it shows what the window itself costs.
 //   veltram-bench-form <settings file>
 
-#include "editor/bareform.h"
+#include "bareform.h"
 #include "floorjob.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 #include "addons/infofile.h"
 
-#include "core/regularfile.h"
+#include "files/regularfile.h"
 
 namespace veltram {
 

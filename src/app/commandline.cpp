@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 
 #include "app/language.h"
+#include "veltramconfig.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>

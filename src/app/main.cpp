@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 #include "app/language.h"
 #include "app/startup.h"
+#include "veltramconfig.h"
 
 #include <QApplication>
 #include <QLocale>

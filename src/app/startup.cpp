@@ -1,10 +1,10 @@
 #include "app/startup.h"
 
-#include "addons/tabout.h"
 #include "app/detectaddons.h"
-#include "copy/tfcopy.h"
 #include "editor/tmain.h"
 #include "windows/messagebox.h"
+#include "windows/tabout.h"
+#include "windows/tfcopy.h"
 #include "windows/tfwarning.h"
 
 #include <QFileDialog>
@@ -143,9 +143,10 @@ void Program::runStartupSequence() {
 }
 
 bool Program::LoadSettings() {
-    QString error = session_.document.OpenSettingsDocument(session_.paths);
+    QString error =
+        session_.document.OpenSettingsDocument(session_.paths.GameDir, session_.paths.SettingsPath);
     if (error.isEmpty())
-        error = session_.document.BindSettingNodes(session_.paths);
+        error = session_.document.BindSettingNodes(session_.paths.SettingsPath);
     if (error.isEmpty())
         return true;
     ShowLoadError(error);

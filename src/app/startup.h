@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/session.h"
 #include "game/installations.h"
+#include "session/session.h"
 
 #include <QObject>
 #include <QString>

@@ -1,10 +1,10 @@
 #include "editor/tmain.h"
 
-#include "addons/logofile.h"
 #include "editor/bindings.h"
 #include "editor/colours.h"
 #include "windows/designlayout.h"
 #include "windows/links.h"
+#include "windows/logofile.h"
 #include "windows/look.h"
 #include "windows/messagebox.h"
 #include "windows/tfwarning.h"
@@ -595,11 +595,11 @@ bool confirmOverwrite(QWidget* parent, const QString& path) {
 
 void Tmain::btn_applyClick() {
     // Another program's change is never lost without the player's word.
-    if (session_.document.changedOnDisk(session_.paths) &&
+    if (session_.document.changedOnDisk(session_.paths.settingsFile()) &&
         !confirmOverwrite(this, session_.paths.GameDir + session_.paths.SettingsPath))
         return;
     if (const std::optional<QString> error =
-            session_.document.SaveSettingsDocument(session_.paths)) {
+            session_.document.SaveSettingsDocument(session_.paths.settingsFile())) {
         // Nothing is lost: the window stays open with every edit, to save again or cancel.
         veltram::showMessage(this, QMessageBox::Critical, QStringLiteral("Veltram"), *error);
         return;

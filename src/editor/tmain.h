@@ -1,7 +1,7 @@
 #pragma once
 
 #include "addons/addonscan.h"
-#include "core/session.h"
+#include "session/session.h"
 
 #include <QWidget>
 #include <initializer_list>

@@ -1,6 +1,7 @@
 #include "game/gamepaths.h"
 
-#include "core/regularfile.h"
+#include "files/filenames.h"
+#include "files/regularfile.h"
 #include "xml/xmlfile.h"
 
 #include <QDir>
@@ -80,15 +81,6 @@ bool isNameDelimiter(QChar c) {
 
 std::optional<QString> Registry::stringValue(RegistryHive, const QString&, const QString&) const {
     return std::nullopt;
-}
-
-QString asciiLower(const QString& text) {
-    QString lowered = text;
-    for (QChar& c : lowered) {
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            c = QChar(c.unicode() + ('a' - 'A'));
-    }
-    return lowered;
 }
 
 QString gameFile(const QString& folder, const QString& name) {

@@ -19,6 +19,8 @@ struct GamePaths {
 
     // GameDir + ResModsDir + relative, the way every file below res_mods is addressed.
     QString resMods(const QString& relative) const { return GameDir + ResModsDir + relative; }
+    // GameDir + SettingsPath: the settings file to read and write.
+    QString settingsFile() const { return GameDir + SettingsPath; }
 };
 
 enum class RegistryHive { CurrentUser, LocalMachine };
@@ -44,9 +46,6 @@ inline const QString MuiCacheKey =
 
 // The folder part of the first MuiCache value name that names the game's executable.
 QString gameFolderFromMuiCache(const QStringList& valueNames);
-
-// Lowers A to Z only: a locale-aware lowering could make other names match.
-QString asciiLower(const QString& text);
 
 // The path of the game's own file name in folder (empty for the current folder, else ending in
 // a delimiter) as Windows finds it: the exact name, else one that differs only in the case of

@@ -1,6 +1,7 @@
 #include "game/installations.h"
 
-#include "core/regularfile.h"
+#include "files/filenames.h"
+#include "files/regularfile.h"
 #include "game/keyvalues.h"
 #include "xml/xmlfile.h"
 

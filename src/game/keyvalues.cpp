@@ -1,6 +1,6 @@
 #include "game/keyvalues.h"
 
-#include "game/gamepaths.h"
+#include "files/filenames.h"
 
 namespace veltram {
 

@@ -1,6 +1,6 @@
 #include "settings/settingsdocument.h"
 
-#include "core/regularfile.h"
+#include "files/regularfile.h"
 #include "xml/xmlfile.h"
 
 #include <QCoreApplication>
@@ -208,21 +208,21 @@ QString missingElementMessage(std::string_view name, std::string_view nestedIn,
 
 } // namespace
 
-QString SettingsDocument::OpenSettingsDocument(const GamePaths& paths) {
+QString SettingsDocument::OpenSettingsDocument(const QString& gameDir,
+                                               const QString& settingsPath) {
     // The document points into the old bytes until it is reset.
     doc_.reset();
     // Only a regular file is read, so that a FIFO or a device in its place never blocks.
-    std::optional<QByteArray> bytes =
-        readRegularFile(paths.GameDir + paths.SettingsPath, MaxSettingsFile);
+    std::optional<QByteArray> bytes = readRegularFile(gameDir + settingsPath, MaxSettingsFile);
     if (!bytes) {
         prepareLoaded(false);
-        return paths.SettingsPath;
+        return settingsPath;
     }
     source_ = std::move(*bytes);
     knowOnDisk(source_);
     // Parsed in place: a large file is held once.
     if (!prepareLoaded(loadXmlInPlace(source_, doc_, ParseOptions)))
-        return paths.SettingsPath;
+        return settingsPath;
     return {};
 }
 
@@ -251,7 +251,7 @@ bool SettingsDocument::prepareLoaded(bool parsed) {
     return true;
 }
 
-QString SettingsDocument::BindSettingNodes(const GamePaths& paths) {
+QString SettingsDocument::BindSettingNodes(const QString& settingsPath) {
     const pugi::xml_node root = doc_.document_element();
     pugi::xml_node hangarManager;
     for (const SettingGroup& group : settingGroups()) {
@@ -259,7 +259,7 @@ QString SettingsDocument::BindSettingNodes(const GamePaths& paths) {
         const std::string groupName(group.name);
         const pugi::xml_node groupNode = parent.child(groupName.c_str());
         if (!groupNode)
-            return missingElementMessage(group.name, {}, paths.SettingsPath);
+            return missingElementMessage(group.name, {}, settingsPath);
         if (group.parent.empty() && group.name == "HangarManager")
             hangarManager = groupNode;
         for (const Setting setting : group.settings) {
@@ -267,7 +267,7 @@ QString SettingsDocument::BindSettingNodes(const GamePaths& paths) {
             const pugi::xml_node settingNode = groupNode.child(name.c_str());
             if (!settingNode)
                 return missingElementMessage(name, group.parent.empty() ? "" : group.name,
-                                             paths.SettingsPath);
+                                             settingsPath);
             nodes_[static_cast<std::size_t>(setting)] = settingNode;
         }
     }
@@ -313,8 +313,7 @@ QByteArray SettingsDocument::serialise() const {
     return bytes;
 }
 
-bool SettingsDocument::changedOnDisk(const GamePaths& paths) const {
-    const QString path = paths.GameDir + paths.SettingsPath;
+bool SettingsDocument::changedOnDisk(const QString& path) const {
     const QFileInfo info(path);
     if (!info.isFile() || info.size() != knownSize_)
         return true;
@@ -326,8 +325,7 @@ bool SettingsDocument::changedOnDisk(const GamePaths& paths) const {
            QCryptographicHash::hash(*bytes, DigestAlgorithm) != knownDigest_;
 }
 
-std::optional<QString> SettingsDocument::SaveSettingsDocument(const GamePaths& paths) {
-    const QString path = paths.GameDir + paths.SettingsPath;
+std::optional<QString> SettingsDocument::SaveSettingsDocument(const QString& path) {
     const auto failure = [&path](const QString& reason) {
         //: %1 is the settings file, %2 the reason, a sentence that ends in a full stop.
         return tr("Cannot save %1: %2").arg(QDir::toNativeSeparators(path), reason);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/gamepaths.h"
 #include "settings/vocabularies.h"
 
 #include <QByteArray>
@@ -18,15 +17,16 @@ class SettingsDocument {
     Q_DECLARE_TR_FUNCTIONS(veltram::SettingsDocument)
 
 public:
-    // Parses GameDir + SettingsPath. The error text is SettingsPath on any failure, else empty.
-    [[nodiscard]] QString OpenSettingsDocument(const GamePaths& paths);
+    // Parses gameDir + settingsPath. The error text is settingsPath on any failure, else empty.
+    [[nodiscard]] QString OpenSettingsDocument(const QString& gameDir, const QString& settingsPath);
 
     // Parses a settings file's bytes as the open step does. False when they are not a
     // well-formed document with an element.
     [[nodiscard]] bool loadSettingsBytes(const QByteArray& bytes);
 
-    // Finds every setting element. The error text names the first missing element, else empty.
-    [[nodiscard]] QString BindSettingNodes(const GamePaths& paths);
+    // Finds every setting element. The error text names the first missing element and
+    // settingsPath, else empty.
+    [[nodiscard]] QString BindSettingNodes(const QString& settingsPath);
 
     bool isBound() const { return bound_; }
 
@@ -40,15 +40,15 @@ public:
     std::uint8_t ValueIndex(Setting setting, Vocabulary vocabulary) const;
     std::uint8_t ValueIndex(Setting setting) const;
 
-    // Writes the document to GameDir + SettingsPath atomically: a failed save leaves the old
-    // file whole. The message the player reads on failure, nothing on success.
-    [[nodiscard]] std::optional<QString> SaveSettingsDocument(const GamePaths& paths);
+    // Writes the document to path atomically: a failed save leaves the old file whole. The
+    // message the player reads on failure, nothing on success.
+    [[nodiscard]] std::optional<QString> SaveSettingsDocument(const QString& path);
 
     // True when the settings file no longer holds the bytes that were loaded or last saved:
     // another program changed it, removed it or put something else in its place. A file that
     // is there but cannot be read, such as one another program holds, counts as unchanged: the
     // save then says why it cannot replace it.
-    [[nodiscard]] bool changedOnDisk(const GamePaths& paths) const;
+    [[nodiscard]] bool changedOnDisk(const QString& path) const;
 
     // The serialised file as SaveSettingsDocument writes it.
     QByteArray serialise() const;

@@ -1,5 +1,7 @@
 #include "windows/links.h"
 
+#include "veltramconfig.h"
+
 #include <QDesktopServices>
 
 namespace veltram {

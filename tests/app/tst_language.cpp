@@ -1,6 +1,6 @@
 #include "app/language.h"
-#include "core/session.h"
 #include "editor/tmain.h"
+#include "session/session.h"
 #include "support/controls.h"
 
 #include <QApplication>

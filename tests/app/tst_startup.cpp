@@ -1,12 +1,12 @@
-#include "addons/tabout.h"
 #include "app/startup.h"
-#include "copy/tfcopy.h"
 #include "editor/tmain.h"
 #include "support/controls.h"
 #include "support/copyseam.h"
 #include "support/startup.h"
 #include "support/writefault.h"
 #include "windows/messagebox.h"
+#include "windows/tabout.h"
+#include "windows/tfcopy.h"
 #include "windows/tfwarning.h"
 
 #include <QApplication>

@@ -45,8 +45,9 @@ void TestDarkDesktop::tintedChoicesReadable() {
     GameFolder game;
     veltram::Session session;
     session.paths = game.paths();
-    QVERIFY(session.document.OpenSettingsDocument(session.paths).isEmpty());
-    QVERIFY(session.document.BindSettingNodes(session.paths).isEmpty());
+    QVERIFY(session.document.OpenSettingsDocument(session.paths.GameDir, session.paths.SettingsPath)
+                .isEmpty());
+    QVERIFY(session.document.BindSettingNodes(session.paths.SettingsPath).isEmpty());
     Tmain main(session);
     main.SetButtons(veltram::ScanInstallation(session.paths).banks);
     main.setEnabled(true);

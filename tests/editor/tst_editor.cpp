@@ -2,6 +2,7 @@
 #include "editor/tmain.h"
 #include "support/controls.h"
 #include "support/gamefolder.h"
+#include "veltramconfig.h"
 #include "windows/tfwarning.h"
 
 #include <QAbstractItemView>
@@ -57,8 +58,10 @@ struct Editor {
 
     explicit Editor(const GameFolder& game, bool xvm = false) {
         session.paths = game.paths();
-        if (!session.document.OpenSettingsDocument(session.paths).isEmpty() ||
-            !session.document.BindSettingNodes(session.paths).isEmpty())
+        if (!session.document
+                 .OpenSettingsDocument(session.paths.GameDir, session.paths.SettingsPath)
+                 .isEmpty() ||
+            !session.document.BindSettingNodes(session.paths.SettingsPath).isEmpty())
             qFatal("the settings fixture does not load");
         for (int i = 0; i < veltram::SettingCount; ++i) {
             const auto setting = static_cast<Setting>(i);

@@ -1,13 +1,13 @@
 #include "addons/addonscan.h"
-#include "addons/tabout.h"
 #include "app/language.h"
-#include "copy/tfcopy.h"
 #include "editor/colours.h"
 #include "editor/tmain.h"
 #include "support/fit.h"
 #include "support/gamefolder.h"
 #include "windows/look.h"
 #include "windows/messagebox.h"
+#include "windows/tabout.h"
+#include "windows/tfcopy.h"
 #include "windows/tfwarning.h"
 
 #include <QApplication>
@@ -80,8 +80,10 @@ struct Windows {
     QWidget* make(const QString& which) {
         if (which == QLatin1String("main")) {
             session.paths = game.paths();
-            if (!session.document.OpenSettingsDocument(session.paths).isEmpty() ||
-                !session.document.BindSettingNodes(session.paths).isEmpty())
+            if (!session.document
+                     .OpenSettingsDocument(session.paths.GameDir, session.paths.SettingsPath)
+                     .isEmpty() ||
+                !session.document.BindSettingNodes(session.paths.SettingsPath).isEmpty())
                 qFatal("the settings fixture does not load");
             main = std::make_unique<Tmain>(session);
             main->SetButtons(veltram::ScanInstallation(session.paths).banks);

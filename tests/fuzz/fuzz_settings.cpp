@@ -13,9 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SettingsDocument doc;
     if (!doc.loadSettingsBytes(bytes))
         return 0;
-    GamePaths paths;
-    paths.SettingsPath = QStringLiteral("VELTRAM.xml");
-    if (!doc.BindSettingNodes(paths).isEmpty()) {
+    const QString settingsPath = QStringLiteral("VELTRAM.xml");
+    if (!doc.BindSettingNodes(settingsPath).isEmpty()) {
         static_cast<void>(doc.serialise());
         return 0;
     }
@@ -30,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             doc.setValue(setting, entries[position]);
     }
     SettingsDocument saved;
-    if (!saved.loadSettingsBytes(doc.serialise()) || !saved.BindSettingNodes(paths).isEmpty())
+    if (!saved.loadSettingsBytes(doc.serialise()) ||
+        !saved.BindSettingNodes(settingsPath).isEmpty())
         std::abort();
     for (int i = 0; i < SettingCount; ++i) {
         if (saved.text(Setting(i)) != doc.text(Setting(i)))

@@ -14,7 +14,8 @@ int main(int argc, char* argv[]) {
     }
     const GamePaths paths = GameFolder::paths(QString::fromLocal8Bit(argv[1]));
     SettingsDocument doc;
-    if (!doc.OpenSettingsDocument(paths).isEmpty() || !doc.BindSettingNodes(paths).isEmpty()) {
+    if (!doc.OpenSettingsDocument(paths.GameDir, paths.SettingsPath).isEmpty() ||
+        !doc.BindSettingNodes(paths.SettingsPath).isEmpty()) {
         std::fprintf(stderr, "the settings file does not load\n");
         return 2;
     }
@@ -22,7 +23,7 @@ int main(int argc, char* argv[]) {
     std::fflush(stdout);
     for (unsigned round = 0;; ++round) {
         doc.setValue(Setting::HangarManager_TankCamo, round % 2 ? "winter" : "summer");
-        if (const std::optional<QString> error = doc.SaveSettingsDocument(paths)) {
+        if (const std::optional<QString> error = doc.SaveSettingsDocument(paths.settingsFile())) {
             std::fprintf(stderr, "%s\n", qPrintable(*error));
             return 1;
         }

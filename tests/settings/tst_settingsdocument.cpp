@@ -45,7 +45,8 @@ private slots:
         else
             game.write(GameFolder::settingsPath(), content);
         SettingsDocument doc;
-        QCOMPARE(doc.OpenSettingsDocument(game.paths()), GameFolder::settingsPath());
+        QCOMPARE(doc.OpenSettingsDocument(game.paths().GameDir, game.paths().SettingsPath),
+                 GameFolder::settingsPath());
     }
 
     void bindReportsFirstMissing_data() {
@@ -75,8 +76,10 @@ private slots:
         for (const QString& path : removed)
             removeElement(game, path);
         SettingsDocument doc;
-        QCOMPARE(doc.OpenSettingsDocument(game.paths()), QString());
-        QCOMPARE(doc.BindSettingNodes(game.paths()), prefix + GameFolder::settingsPath() + ")");
+        QCOMPARE(doc.OpenSettingsDocument(game.paths().GameDir, game.paths().SettingsPath),
+                 QString());
+        QCOMPARE(doc.BindSettingNodes(game.paths().SettingsPath),
+                 prefix + GameFolder::settingsPath() + ")");
         QVERIFY(!doc.isBound());
     }
 
@@ -86,14 +89,16 @@ private slots:
         xml.replace("VELTRAM.xml>", "anything>");
         game.write(GameFolder::settingsPath(), xml);
         SettingsDocument doc;
-        QCOMPARE(doc.OpenSettingsDocument(game.paths()), QString());
-        QCOMPARE(doc.BindSettingNodes(game.paths()), QString());
+        QCOMPARE(doc.OpenSettingsDocument(game.paths().GameDir, game.paths().SettingsPath),
+                 QString());
+        QCOMPARE(doc.BindSettingNodes(game.paths().SettingsPath), QString());
 
         xml.replace("Battletimer>", "battletimer>");
         game.write(GameFolder::settingsPath(), xml);
         SettingsDocument lower;
-        QCOMPARE(lower.OpenSettingsDocument(game.paths()), QString());
-        QCOMPARE(lower.BindSettingNodes(game.paths()),
+        QCOMPARE(lower.OpenSettingsDocument(game.paths().GameDir, game.paths().SettingsPath),
+                 QString());
+        QCOMPARE(lower.BindSettingNodes(game.paths().SettingsPath),
                  "<Battletimer> (" + GameFolder::settingsPath() + ")");
     }
 
@@ -113,8 +118,9 @@ private slots:
         GameFolder game;
         game.setSetting("HangarManager/TankCamo", text);
         SettingsDocument doc;
-        QCOMPARE(doc.OpenSettingsDocument(game.paths()), QString());
-        QCOMPARE(doc.BindSettingNodes(game.paths()), QString());
+        QCOMPARE(doc.OpenSettingsDocument(game.paths().GameDir, game.paths().SettingsPath),
+                 QString());
+        QCOMPARE(doc.BindSettingNodes(game.paths().SettingsPath), QString());
         QCOMPARE(doc.value(Setting::HangarManager_TankCamo), value);
         QCOMPARE(int(doc.ValueIndex(Setting::HangarManager_TankCamo)), position);
         // A write always lands, also into an element without text.
@@ -134,12 +140,12 @@ private slots:
 
         const GamePaths paths = game.paths();
         SettingsDocument doc;
-        QCOMPARE(doc.OpenSettingsDocument(paths), QString());
-        QCOMPARE(doc.BindSettingNodes(paths), QString());
+        QCOMPARE(doc.OpenSettingsDocument(paths.GameDir, paths.SettingsPath), QString());
+        QCOMPARE(doc.BindSettingNodes(paths.SettingsPath), QString());
         QCOMPARE(doc.value(Setting::HangarManager_TankCamo), QStringLiteral("summer"));
         doc.setValue(Setting::HangarManager_TankCamo, "desert");
         doc.setValue(Setting::SixthSense_TimerText, vocab::SixthTimerText[14]);
-        QCOMPARE(doc.SaveSettingsDocument(paths), std::nullopt);
+        QCOMPARE(doc.SaveSettingsDocument(paths.settingsFile()), std::nullopt);
 
         const QByteArray saved = game.read(GameFolder::settingsPath());
         QVERIFY(saved.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
@@ -156,8 +162,8 @@ private slots:
 
         // What was written reads back the same.
         SettingsDocument again;
-        QCOMPARE(again.OpenSettingsDocument(paths), QString());
-        QCOMPARE(again.BindSettingNodes(paths), QString());
+        QCOMPARE(again.OpenSettingsDocument(paths.GameDir, paths.SettingsPath), QString());
+        QCOMPARE(again.BindSettingNodes(paths.SettingsPath), QString());
         for (int i = 0; i < SettingCount; ++i)
             QCOMPARE(again.value(Setting(i)), doc.value(Setting(i)));
     }
@@ -166,15 +172,15 @@ private slots:
         GameFolder game;
         const GamePaths paths = game.paths();
         SettingsDocument doc;
-        QCOMPARE(doc.OpenSettingsDocument(paths), QString());
-        QCOMPARE(doc.BindSettingNodes(paths), QString());
+        QCOMPARE(doc.OpenSettingsDocument(paths.GameDir, paths.SettingsPath), QString());
+        QCOMPARE(doc.BindSettingNodes(paths.SettingsPath), QString());
         doc.setValue(Setting::HangarManager_TankCamo, "winter");
 
         // The target is a folder now, so nothing can replace it.
         const QByteArray before = game.read(GameFolder::settingsPath());
         QVERIFY(QFile::rename(game.settingsFile(), game.settingsFile() + ".kept"));
         QVERIFY(QDir().mkpath(game.settingsFile()));
-        const std::optional<QString> error = doc.SaveSettingsDocument(paths);
+        const std::optional<QString> error = doc.SaveSettingsDocument(paths.settingsFile());
         QVERIFY(error.has_value());
         QVERIFY2(error->contains("VELTRAM.xml"), qPrintable(*error));
         QVERIFY(QDir().rmdir(game.settingsFile()));
@@ -187,7 +193,7 @@ private slots:
         // A folder that has gone away is reported too.
         GamePaths gone = paths;
         gone.SettingsPath = "missing/folder/VELTRAM.xml";
-        QVERIFY(doc.SaveSettingsDocument(gone).has_value());
+        QVERIFY(doc.SaveSettingsDocument(gone.settingsFile()).has_value());
     }
 
     // A large document is read and written in one piece; a write that fails part way (here the
@@ -205,8 +211,8 @@ private slots:
         game.write(GameFolder::settingsPath(), xml);
         const GamePaths paths = game.paths();
         SettingsDocument doc;
-        QCOMPARE(doc.OpenSettingsDocument(paths), QString());
-        QCOMPARE(doc.BindSettingNodes(paths), QString());
+        QCOMPARE(doc.OpenSettingsDocument(paths.GameDir, paths.SettingsPath), QString());
+        QCOMPARE(doc.BindSettingNodes(paths.SettingsPath), QString());
         doc.setValue(Setting::HangarManager_TankCamo, "winter");
         const QByteArray before = game.read(GameFolder::settingsPath());
         QVERIFY(before.size() > 1000000);
@@ -217,7 +223,7 @@ private slots:
         small.rlim_cur = 64 * 1024;
         const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const std::optional<QString> error = doc.SaveSettingsDocument(paths);
+        const std::optional<QString> error = doc.SaveSettingsDocument(paths.settingsFile());
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &old), 0);
         std::signal(SIGXFSZ, previousHandler);
         QVERIFY(error.has_value());
@@ -226,7 +232,7 @@ private slots:
         QCOMPARE(QDir(QFileInfo(game.settingsFile()).path()).entryList(QDir::Files),
                  QStringList{"VELTRAM.xml"});
 
-        QCOMPARE(doc.SaveSettingsDocument(paths), std::nullopt);
+        QCOMPARE(doc.SaveSettingsDocument(paths.settingsFile()), std::nullopt);
         const QByteArray saved = game.read(GameFolder::settingsPath());
         QCOMPARE(saved, doc.serialise());
         QVERIFY(saved.contains("<TankCamo>winter</TankCamo>"));

@@ -170,19 +170,20 @@ private slots:
         timer.start();
         SettingsDocument doc;
         if (!loads) {
-            QCOMPARE(doc.OpenSettingsDocument(paths), GameFolder::settingsPath());
+            QCOMPARE(doc.OpenSettingsDocument(paths.GameDir, paths.SettingsPath),
+                     GameFolder::settingsPath());
             QCOMPARE(game.read(GameFolder::settingsPath()), content);
             return;
         }
-        QCOMPARE(doc.OpenSettingsDocument(paths), QString());
-        QCOMPARE(doc.BindSettingNodes(paths), QString());
+        QCOMPARE(doc.OpenSettingsDocument(paths.GameDir, paths.SettingsPath), QString());
+        QCOMPARE(doc.BindSettingNodes(paths.SettingsPath), QString());
         QCOMPARE(game.read(GameFolder::settingsPath()), content);
         QCOMPARE(QFileInfo(game.settingsFile()).lastModified(), modified);
 
         doc.setValue(Setting::HangarManager_TankCamo, "winter");
         if (special == "vanishes")
             game.remove(GameFolder::settingsPath());
-        QCOMPARE(doc.SaveSettingsDocument(paths), std::nullopt);
+        QCOMPARE(doc.SaveSettingsDocument(paths.settingsFile()), std::nullopt);
         const QByteArray saved = game.read(GameFolder::settingsPath());
         QVERIFY(saved.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<VELTRAM.xml>"));
         QVERIFY(saved.contains("<TankCamo>winter</TankCamo>"));
@@ -201,8 +202,8 @@ private slots:
         QCOMPARE(filesBeside(game), QStringList{"VELTRAM.xml"});
 
         SettingsDocument again;
-        QCOMPARE(again.OpenSettingsDocument(paths), QString());
-        QCOMPARE(again.BindSettingNodes(paths), QString());
+        QCOMPARE(again.OpenSettingsDocument(paths.GameDir, paths.SettingsPath), QString());
+        QCOMPARE(again.BindSettingNodes(paths.SettingsPath), QString());
         QCOMPARE(again.value(Setting::HangarManager_TankCamo), QStringLiteral("winter"));
         // Linear work: a quadratic pass would take hours on the largest rows. The bound leaves
         // room for sanitizer builds on a loaded machine.
@@ -239,12 +240,12 @@ private slots:
         const QString settings = GameFolder::settingsPath();
         const QString file = game.settingsFile();
         SettingsDocument doc;
-        QCOMPARE(doc.OpenSettingsDocument(paths), QString());
-        QCOMPARE(doc.BindSettingNodes(paths), QString());
+        QCOMPARE(doc.OpenSettingsDocument(paths.GameDir, paths.SettingsPath), QString());
+        QCOMPARE(doc.BindSettingNodes(paths.SettingsPath), QString());
         const QByteArray loaded = game.read(settings);
         if (change.startsWith("saved")) {
             doc.setValue(Setting::HangarManager_TankCamo, "winter");
-            QCOMPARE(doc.SaveSettingsDocument(paths), std::nullopt);
+            QCOMPARE(doc.SaveSettingsDocument(paths.settingsFile()), std::nullopt);
         }
         const QByteArray known = game.read(settings);
 #ifdef Q_OS_WIN
@@ -284,7 +285,7 @@ private slots:
             QVERIFY(held != INVALID_HANDLE_VALUE);
 #endif
         }
-        QCOMPARE(doc.changedOnDisk(paths), changed);
+        QCOMPARE(doc.changedOnDisk(paths.settingsFile()), changed);
         QVERIFY(change.startsWith("saved") || known == loaded);
     }
 
@@ -323,8 +324,8 @@ private slots:
         GameFolder game;
         const GamePaths paths = game.paths();
         SettingsDocument doc;
-        QCOMPARE(doc.OpenSettingsDocument(paths), QString());
-        QCOMPARE(doc.BindSettingNodes(paths), QString());
+        QCOMPARE(doc.OpenSettingsDocument(paths.GameDir, paths.SettingsPath), QString());
+        QCOMPARE(doc.BindSettingNodes(paths.SettingsPath), QString());
         doc.setValue(Setting::HangarManager_TankCamo, "winter");
 
         const QString file = game.settingsFile();
@@ -372,7 +373,7 @@ private slots:
                 CloseHandle(held);
         });
 #endif
-        const std::optional<QString> error = doc.SaveSettingsDocument(paths);
+        const std::optional<QString> error = doc.SaveSettingsDocument(paths.settingsFile());
         QVERIFY(error.has_value());
         QVERIFY2(error->startsWith("Cannot save " + QDir::toNativeSeparators(file) + ": "),
                  qPrintable(*error));
@@ -414,7 +415,7 @@ private slots:
         for (const char* camo : {"summer", "winter"}) {
             SettingsDocument doc;
             QVERIFY(doc.loadSettingsBytes(original));
-            QCOMPARE(doc.BindSettingNodes(game.paths()), QString());
+            QCOMPARE(doc.BindSettingNodes(game.paths().SettingsPath), QString());
             doc.setValue(Setting::HangarManager_TankCamo, camo);
             whole << doc.serialise();
         }

@@ -1,4 +1,4 @@
-#include "editor/bareform.h"
+#include "bareform.h"
 
 #include "ui_tmain.h"
 

@@ -1,8 +1,8 @@
-#include "addons/tabout.h"
+#include "windows/tabout.h"
 
-#include "addons/logofile.h"
 #include "ui_tabout.h"
 #include "windows/designlayout.h"
+#include "windows/logofile.h"
 #include "windows/look.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "addons/logofile.h"
+#include "windows/logofile.h"
 
-#include "core/regularfile.h"
+#include "files/regularfile.h"
 
 #include <QBuffer>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "copy/tfcopy.h"
+#include "windows/tfcopy.h"
 
 #include "ui_tfcopy.h"
 #include "windows/designlayout.h"

@@ -1,9 +1,9 @@
 #include "app/startup.h"
-#include "copy/tfcopy.h"
 #include "editor/tmain.h"
 #include "support/controls.h"
 #include "support/copyseam.h"
 #include "support/startup.h"
+#include "windows/tfcopy.h"
 
 #include <QDir>
 #include <QElapsedTimer>

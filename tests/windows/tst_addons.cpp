@@ -1,8 +1,8 @@
-#include "addons/tabout.h"
 #include "app/startup.h"
 #include "editor/tmain.h"
 #include "support/controls.h"
 #include "support/startup.h"
+#include "windows/tabout.h"
 
 #include <QBuffer>
 #include <QComboBox>
