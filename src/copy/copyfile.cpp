@@ -21,6 +21,9 @@ namespace {
 
 const QString PartialSuffix = QStringLiteral(".veltram-partial");
 
+// A copy through this process reads this much at a time, and looks for a cancel in between.
+constexpr std::size_t ReadChunk = 1u << 20;
+
 std::filesystem::path nativePath(const QString& path) {
     return std::filesystem::path(path.toStdU16String());
 }
@@ -37,11 +40,6 @@ public:
             ::close(fd_);
     }
     int get() const { return fd_; }
-    int release() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
     bool close() {
         const int fd = fd_;
         fd_ = -1;
@@ -86,11 +84,11 @@ bool copyFd(int in, int out, const std::atomic<bool>& cancelled) {
         break;
     }
 #endif
-    std::unique_ptr<char[]> buffer(new char[1u << 20]);
+    std::unique_ptr<char[]> buffer(new char[ReadChunk]);
     for (;;) {
         if (cancelled.load(std::memory_order_relaxed))
             return false;
-        const ssize_t got = ::read(in, buffer.get(), 1u << 20);
+        const ssize_t got = ::read(in, buffer.get(), ReadChunk);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -156,7 +154,7 @@ bool copyBytes(const QString& source, const QString& partial, const std::atomic<
     QFile out(partial);
     if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    QByteArray buffer(1 << 20, Qt::Uninitialized);
+    QByteArray buffer(qsizetype(ReadChunk), Qt::Uninitialized);
     for (;;) {
         if (cancelled.load(std::memory_order_relaxed))
             return false;

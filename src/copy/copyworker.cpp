@@ -14,7 +14,7 @@ QString SourceFolder(const GamePaths& paths, const QString& folder) {
 }
 
 QString TargetFolder(const GamePaths& paths, const QString& folder) {
-    return paths.GameDir + paths.ResModsDir + folder;
+    return paths.resMods(folder);
 }
 
 QStringList CollectMissingFiles(const QString& sourceFolder, const QString& targetFolder) {

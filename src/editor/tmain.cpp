@@ -594,12 +594,11 @@ bool confirmOverwrite(QWidget* parent, const QString& path) {
 } // namespace
 
 void Tmain::btn_applyClick() {
+    const QString path = session_.paths.settingsFile();
     // Another program's change is never lost without the player's word.
-    if (session_.document.changedOnDisk(session_.paths.settingsFile()) &&
-        !confirmOverwrite(this, session_.paths.GameDir + session_.paths.SettingsPath))
+    if (session_.document.changedOnDisk(path) && !confirmOverwrite(this, path))
         return;
-    if (const std::optional<QString> error =
-            session_.document.SaveSettingsDocument(session_.paths.settingsFile())) {
+    if (const std::optional<QString> error = session_.document.SaveSettingsDocument(path)) {
         // Nothing is lost: the window stays open with every edit, to save again or cancel.
         veltram::showMessage(this, QMessageBox::Critical, QStringLiteral("Veltram"), *error);
         return;
