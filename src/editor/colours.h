@@ -27,18 +27,31 @@ void setComboColours(QComboBox* combo, const QColor& background,
 QColor comboBackground(const QComboBox* combo);
 QColor comboTextColour(const QComboBox* combo);
 
-// Fusion, except that a closed choice box's face (its rectangle less the frame and the arrow
-// button) is a plain fill of its background colour: Fusion's gradient would pale the colours
-// that tell battle sounds from hangar sounds until they look white.
-class ChoiceStyle : public QProxyStyle {
+// Fusion, as the main window's choice and group boxes need it. A closed choice box's face (its
+// rectangle less the frame and the arrow button) is a plain fill of its background colour:
+// Fusion's gradient would pale the colours that tell battle sounds from hangar sounds until they
+// look white. A choice longer than its box ends in "…" rather than being cut mid-letter. A group
+// box's client area reaches to a pixel from its frame, where the design places its controls.
+class DesignStyle : public QProxyStyle {
 public:
-    ChoiceStyle();
+    DesignStyle();
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                         SubControl subControl, const QWidget* widget = nullptr) const override;
 
     // The part of a choice box that shows its colour.
     QRect faceRect(const QStyleOptionComplex* option, const QWidget* widget) const;
 };
+
+// The current choice as the closed box shows it: whole, or shortened to end in "…".
+QString shownChoice(const QComboBox* combo);
+
+// Shows a choice box's whole current text as its tooltip while the box shows it shortened;
+// otherwise the box keeps showing no tooltip of its own, and its group's hint shows instead.
+void showWholeChoiceWhenShortened(QComboBox* combo);
 
 } // namespace veltram

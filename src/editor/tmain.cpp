@@ -2,7 +2,6 @@
 
 #include "editor/bindings.h"
 #include "editor/colours.h"
-#include "windows/designlayout.h"
 #include "windows/links.h"
 #include "windows/logofile.h"
 #include "windows/look.h"
@@ -60,31 +59,6 @@ void setHint(QWidget* control, const QString& text) {
     else
         control->setToolTip(text);
 }
-
-// Keeps font and style changes from choice boxes while it lives. A choice box answers either by
-// building its drop-down list at once; left alone it builds the list when first opened, in its
-// own font and style.
-class ComboChangeHold : public QObject {
-public:
-    explicit ComboChangeHold(const QList<QComboBox*>& combos) : combos_(combos) {
-        for (QComboBox* combo : combos_)
-            combo->installEventFilter(this);
-    }
-    ~ComboChangeHold() override {
-        for (QComboBox* combo : combos_)
-            combo->removeEventFilter(this);
-    }
-    ComboChangeHold(const ComboChangeHold&) = delete;
-    ComboChangeHold& operator=(const ComboChangeHold&) = delete;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        return event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange;
-    }
-
-private:
-    QList<QComboBox*> combos_;
-};
 
 // The sixth-sense item that the document holds: the one with its sound and its timer. A timer
 // range that is no item's shows the last item; a sound that is no item's shows the first display
@@ -171,13 +145,12 @@ Tmain::Tmain(veltram::Session& session, QWidget* parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowMinimizeButtonHint);
-    const ComboChangeHold hold(findChildren<QComboBox*>());
     applyFonts();
-    placeControls();
-
     // A child of the window made after the controls, so deleted after them.
-    auto* choiceStyle = new veltram::ChoiceStyle;
-    choiceStyle->setParent(this);
+    auto* designStyle = new veltram::DesignStyle;
+    designStyle->setParent(this);
+    for (QGroupBox* box : findChildren<QGroupBox*>())
+        box->setStyle(designStyle);
     auto* bannerStyle = new BannerStyle;
     bannerStyle->setParent(this);
     ui->Logo->setStyle(bannerStyle);
@@ -187,7 +160,8 @@ Tmain::Tmain(veltram::Session& session, QWidget* parent)
         const auto edit = [this, &row] { edited(row); };
         if (const ComboField* field = std::get_if<ComboField>(&row.control)) {
             QComboBox* combo = ui.get()->**field;
-            combo->setStyle(choiceStyle);
+            combo->setStyle(designStyle);
+            veltram::showWholeChoiceWhenShortened(combo);
             // Nothing is selected until the document is shown.
             combo->setCurrentIndex(-1);
             veltram::setComboColours(combo, tintColour(row.tint));
@@ -222,6 +196,9 @@ Tmain::Tmain(veltram::Session& session, QWidget* parent)
     // Escape is the cancel button's key, as in a dialog; an open drop-down list takes it first.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, ui->btn_cancel, &QAbstractButton::click);
+
+    // Its size now, from the form's layout in its fonts and styles: it opens centred at it.
+    layout()->activate();
 }
 
 Tmain::~Tmain() = default;
@@ -264,60 +241,6 @@ void Tmain::applyFonts() {
     }
     ui->cg_combat_ambient_enabled->setFont(pixelFont(13, true));
     ui->cg_lower_sound_in_snipermode_enabled->setFont(pixelFont(13, true));
-}
-
-void Tmain::placeControls() {
-    using veltram::Place;
-    using Rows = Place::Rows;
-    Ui::Tmain& f = *ui;
-    const auto choice = [](QGroupBox* box, QWidget* control) { return Place(box, {{control}}); };
-    const auto music = [](QGroupBox* box, QCheckBox* on, QComboBox* list) {
-        return Place(box, {{on}, {list}});
-    };
-    const Rows left{
-        {music(f.MusicBox, f.cg_hangar_music_enabled, f.dd_hangarMusic)},
-        {music(f.CombatRecordBox, f.cg_hangar_battleresult_enabled, f.dd_combat_report_music)},
-        {music(f.AmbienteBox, f.cg_hangar_ambient_enabled, f.dd_hangarAmbient)},
-        {Place(f.tankcamo_box, {{f.dd_tankcamo}, {f.cg_tankcamooverride}})},
-        {Place(Rows{{f.cg_BattleCamoRemover, f.cg_BattlePaintRemover},
-                    {f.cg_ClanLogoRemover, f.cg_DecalRemover},
-                    {f.cg_gui_button, f.cg_CustomizationHangar},
-                    {f.cg_red_button}})},
-        {Place(Rows{{f.Custom_button, f.VELTRAM_button, f.PayPal_button}})},
-        {Place(f.DangerBox, {{f.cg_expertaudio, f.cg_debugmode}})},
-    };
-    const Rows right{
-        {music(f.combat_music_box, f.cg_combat_music_enabled, f.dd_combat_music)},
-        {music(f.preload_music_box, f.cg_combat_loading_enabled, f.dd_preload_Music)},
-        {f.cg_combat_ambient_enabled},
-        {f.cg_lower_sound_in_snipermode_enabled},
-        {Place(Rows{
-            {choice(f.gun_reload_box, f.dd_gun_reloaded),
-             choice(f.enemy_sighted_box, f.dd_enemy_sighted_for_team)},
-            {f.cg_Basecapture_Mod, Place(Rows{{f.cg_CustomSixthSense, f.cg_CustomIcon}})},
-            {choice(f.AllyBaseCaptureSirenBox, f.dd_ally_base_capture_siren),
-             choice(f.sixth_sense_box, f.dd_sixthsense)},
-            {choice(f.EnemyBaseCaptureSirenBox, f.dd_enemy_base_capture_siren),
-             choice(f.sixth_sense_duration, f.dd_sixthsense_duration)},
-            {choice(f.IBC_VoiceBox, f.dd_ibc_voice), choice(f.battletimer_box, f.dd_battletimer)},
-            {choice(f.IBC_FxBox, f.dd_ibc_fx), choice(f.FireAlertBox, f.dd_fire_alert)},
-            {f.cg_ribbon_sound, f.cg_critical_hit_bell},
-            {f.cg_ally_killed, f.cg_critical_ammo_bay},
-            {f.cg_sight_convergence, f.cg_battle_equip},
-        })},
-    };
-    veltram::layOutAsDesigned(
-        this,
-        {
-            {Place::filling(f.logo_background_box)},
-            {Place(Rows{{f.btn_cancel, f.HelpButton, f.btn_save}})},
-            {Place::filling(f.lbl_foundmods, {{f.engine_info_button, f.gun_info_button,
-                                               f.hitsounds_info_button, f.voices_info_button}})},
-            {Place(Rows{{Place(left), Place(right)}})},
-        });
-    // The banner's box lays out nothing: its picture is placed relative to the client area.
-    const QPoint offset = f.logo_background_box->contentsRect().topLeft();
-    f.Logo->move(f.Logo->pos() + offset);
 }
 
 // --- filling the window from the document ---------------------------------------------------

@@ -79,7 +79,6 @@ private:
     void storeShown(std::initializer_list<QComboBox * Ui::Tmain::*> choices);
 
     void applyFonts();
-    void placeControls();
     // Enables or disables the sixth sense's custom sound, custom icon and duration; off also
     // unchecks the first two.
     void switchSixthSenseCompanions(bool on);

@@ -4,6 +4,7 @@
 #include "editor/tmain.h"
 #include "support/fit.h"
 #include "support/gamefolder.h"
+#include "support/programwindows.h"
 #include "windows/look.h"
 #include "windows/messagebox.h"
 #include "windows/tabout.h"
@@ -66,56 +67,6 @@ QPalette namedPalette(const QString& name) {
                               QColor(0x1a, 0xeb, 0xff));
     return QApplication::style()->standardPalette();
 }
-
-// Every window of the program as the player sees it, shown and filled.
-struct Windows {
-    GameFolder game;
-    veltram::Session session;
-    std::unique_ptr<Tmain> main;
-    std::unique_ptr<Tabout> about;
-    std::unique_ptr<TFcopy> copy;
-    std::unique_ptr<TFwarning> warning;
-    std::unique_ptr<QMessageBox> message;
-
-    QWidget* make(const QString& which) {
-        if (which == QLatin1String("main")) {
-            session.paths = game.paths();
-            if (!session.document
-                     .OpenSettingsDocument(session.paths.GameDir, session.paths.SettingsPath)
-                     .isEmpty() ||
-                !session.document.BindSettingNodes(session.paths.SettingsPath).isEmpty())
-                qFatal("the settings fixture does not load");
-            main = std::make_unique<Tmain>(session);
-            main->SetButtons(veltram::ScanInstallation(session.paths).banks);
-            main->setEnabled(true);
-            return main.get();
-        }
-        if (which == QLatin1String("about")) {
-            about = std::make_unique<Tabout>();
-            about->form();
-            return about.get();
-        }
-        if (which == QLatin1String("copy")) {
-            copy = std::make_unique<TFcopy>();
-            return copy.get();
-        }
-        if (which == QLatin1String("warning")) {
-            warning = std::make_unique<TFwarning>();
-            warning->showForCustomIcon();
-            return warning.get();
-        }
-        // The save error as the settings document words it on Windows, where a path has no
-        // place that Qt would break a line at, with a system error text of typical length.
-        message = veltram::makeMessageBox(
-            nullptr, QMessageBox::Critical, QStringLiteral("Veltram"),
-            QCoreApplication::translate("veltram::SettingsDocument", "Cannot save %1: %2")
-                .arg(QStringLiteral("D:\\Spiele\\Wargaming.net\\GameCenter\\Games\\World_of_Tanks_"
-                                    "EU\\res_mods\\1.24.1.0\\scripts\\client\\gui\\mods\\"
-                                    "VELTRAM\\VELTRAM.xml"),
-                     QStringLiteral("No space left on device")));
-        return message.get();
-    }
-};
 
 // Lengthens every text by about 40 %, as the longer languages do.
 class LongerTexts : public QTranslator {
@@ -192,7 +143,7 @@ void TestLook::fit() {
         QCoreApplication::installTranslator(&translator);
     // As the program loads it at start.
     QVERIFY(veltram::installTranslations(language));
-    Windows windows;
+    ProgramWindows windows;
     QWidget* shown = windows.make(window);
     shown->show();
     QVERIFY(QTest::qWaitForWindowExposed(shown));
@@ -334,7 +285,7 @@ void TestLook::contrast() {
     QList<Pair> pairs;
     int tinted = 0;
     for (const QString& which : WindowNames) {
-        Windows windows;
+        ProgramWindows windows;
         QWidget* window = windows.make(which);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));

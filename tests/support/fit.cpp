@@ -1,121 +1,17 @@
 #include "support/fit.h"
 
-#include <QAbstractButton>
+#include "support/drawn.h"
+
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QRegularExpression>
-#include <QStyle>
-#include <QStyleOption>
-#include <QTextBoundaryFinder>
-#include <QTextDocument>
+#include <QWidget>
 
 namespace {
 
 QString name(const QWidget* widget) {
     return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
                                           : widget->objectName();
-}
-
-// The widest line of a caption as painted: without the mnemonic's ampersand.
-QSize textSize(const QFontMetrics& metrics, QString text) {
-    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-    int width = 0;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    // Spaces at a line's ends are not seen when cut.
-    for (const QString& line : lines)
-        width = std::max(width, metrics.horizontalAdvance(line.trimmed()));
-    return {width, static_cast<int>(lines.size()) * metrics.height()};
-}
-
-QString tooSmall(const QWidget* widget, const QString& text, QSize needed, QSize room) {
-    return QStringLiteral("%1: \"%2\" needs %3x%4 but has %5x%6")
-        .arg(name(widget), text)
-        .arg(needed.width())
-        .arg(needed.height())
-        .arg(room.width())
-        .arg(room.height());
-}
-
-void checkLabel(const QLabel* label, QStringList& problems) {
-    if (label->text().isEmpty() || Qt::mightBeRichText(label->text()))
-        return;
-    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(),
-                                                      -label->margin(), -label->margin());
-    const QFontMetrics metrics(label->font());
-    QSize needed;
-    if (label->wordWrap()) {
-        needed = metrics
-                     .boundingRect(QRect(0, 0, room.width(), 100000),
-                                   Qt::TextWordWrap | int(label->alignment()), label->text())
-                     .size();
-        // A piece between two places where a line may break is cut when longer than the line.
-        const QString text = label->text();
-        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
-        for (qsizetype from = 0, to = breaks.toNextBoundary(); to != -1;
-             from = to, to = breaks.toNextBoundary()) {
-            const QString piece = text.mid(from, to - from).remove(QChar(0x200B)).trimmed();
-            needed.setWidth(std::max(needed.width(), metrics.horizontalAdvance(piece)));
-        }
-    } else {
-        needed = textSize(metrics, label->text());
-    }
-    if (needed.width() > room.width() || needed.height() > room.height())
-        problems << tooSmall(label, label->text(), needed, room.size());
-}
-
-void checkButton(const QAbstractButton* button, QStringList& problems) {
-    if (button->text().isEmpty())
-        return;
-    const QFontMetrics metrics(button->font());
-    const QSize needed = textSize(metrics, button->text());
-    QRect room;
-    if (const auto* push = qobject_cast<const QPushButton*>(button)) {
-        QStyleOptionButton option;
-        option.initFrom(push);
-        option.text = push->text();
-        option.icon = push->icon();
-        option.iconSize = push->iconSize();
-        room = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
-        if (!push->icon().isNull())
-            room.setWidth(room.width() - push->iconSize().width() - 4);
-    } else {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        const bool radio = qobject_cast<const QRadioButton*>(button) != nullptr;
-        room = button->style()->subElementRect(
-            radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, button);
-        // The style's room reaches to the box's edge; the caption is painted with no more.
-        room &= button->rect();
-    }
-    if (needed.width() > room.width() || needed.height() > room.height())
-        problems << tooSmall(button, button->text(), needed, room.size());
-}
-
-void checkGroupBox(const QGroupBox* box, QStringList& problems) {
-    if (box->title().isEmpty())
-        return;
-    QStyleOptionGroupBox option;
-    option.initFrom(box);
-    option.text = box->title();
-    option.lineWidth = 1;
-    option.midLineWidth = 0;
-    option.textAlignment = box->alignment();
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    if (box->isCheckable())
-        option.subControls |= QStyle::SC_GroupBoxCheckBox;
-    const QRect label =
-        box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
-    const QRect room = label & box->rect();
-    const QSize needed = textSize(QFontMetrics(box->font()), box->title());
-    if (needed.width() > room.width() || needed.height() > room.height())
-        problems << tooSmall(box, box->title(), needed, room.size());
 }
 
 } // namespace
@@ -150,12 +46,16 @@ QStringList fitProblems(QWidget* window) {
             if (widget->geometry().intersects(sibling->geometry()))
                 problems << QStringLiteral("%1 overlaps %2").arg(name(widget), name(sibling));
         }
-        if (const auto* label = qobject_cast<QLabel*>(widget))
-            checkLabel(label, problems);
-        else if (const auto* button = qobject_cast<QAbstractButton*>(widget))
-            checkButton(button, problems);
-        else if (const auto* box = qobject_cast<QGroupBox*>(widget))
-            checkGroupBox(box, problems);
+    }
+    // A caption cut off by its control reaches the edge where the control's painting stops;
+    // a wrapped label's text may also run out at its foot.
+    for (const DrawnCaption& caption : drawnCaptions(window, grabWindow(window))) {
+        const bool label = qobject_cast<const QLabel*>(caption.control) != nullptr;
+        if (!caption.ink.isEmpty() &&
+            (caption.ink.right() >= caption.clip.right() ||
+             (label && caption.ink.bottom() >= caption.clip.bottom())))
+            problems << QStringLiteral("%1: \"%2\" is cut off").arg(name(caption.control),
+                                                                    caption.text);
     }
     return problems;
 }

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "addons/addonscan.h"
+#include "editor/tmain.h"
+#include "support/gamefolder.h"
+#include "windows/messagebox.h"
+#include "windows/tabout.h"
+#include "windows/tfcopy.h"
+#include "windows/tfwarning.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <memory>
+
+// Every window of the program as the player sees it, shown and filled.
+struct ProgramWindows {
+    GameFolder game;
+    veltram::Session session;
+    std::unique_ptr<Tmain> main;
+    std::unique_ptr<Tabout> about;
+    std::unique_ptr<TFcopy> copy;
+    std::unique_ptr<TFwarning> warning;
+    std::unique_ptr<QMessageBox> message;
+
+    QWidget* make(const QString& which) {
+        if (which == QLatin1String("main")) {
+            session.paths = game.paths();
+            if (!session.document
+                     .OpenSettingsDocument(session.paths.GameDir, session.paths.SettingsPath)
+                     .isEmpty() ||
+                !session.document.BindSettingNodes(session.paths.SettingsPath).isEmpty())
+                qFatal("the settings fixture does not load");
+            main = std::make_unique<Tmain>(session);
+            main->SetButtons(veltram::ScanInstallation(session.paths).banks);
+            main->setEnabled(true);
+            return main.get();
+        }
+        if (which == QLatin1String("about")) {
+            about = std::make_unique<Tabout>();
+            about->form();
+            return about.get();
+        }
+        if (which == QLatin1String("copy")) {
+            copy = std::make_unique<TFcopy>();
+            return copy.get();
+        }
+        if (which == QLatin1String("warning")) {
+            warning = std::make_unique<TFwarning>();
+            warning->showForCustomIcon();
+            return warning.get();
+        }
+        // The save error as the settings document words it on Windows, where a path has no
+        // place that Qt would break a line at, with a system error text of typical length.
+        message = veltram::makeMessageBox(
+            nullptr, QMessageBox::Critical, QStringLiteral("Veltram"),
+            QCoreApplication::translate("veltram::SettingsDocument", "Cannot save %1: %2")
+                .arg(QStringLiteral("D:\\Spiele\\Wargaming.net\\GameCenter\\Games\\World_of_Tanks_"
+                                    "EU\\res_mods\\1.24.1.0\\scripts\\client\\gui\\mods\\"
+                                    "VELTRAM\\VELTRAM.xml"),
+                     QStringLiteral("No space left on device")));
+        return message.get();
+    }
+};
+
