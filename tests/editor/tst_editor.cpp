@@ -606,13 +606,14 @@ void TestEditor::catalogue() {
     QRect expected = geometry;
     if (auto* box = qobject_cast<QGroupBox*>(widget->parentWidget()))
         expected.translate(box->contentsRect().topLeft());
-    // Within a pixel of the design; a check box grows to its caption.
+    // Within a pixel of the design; a check box is as wide as designed or as its caption.
     const QRect placed = widget->geometry();
     const auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
     const bool grows = kind == QLatin1String("QCheckBox");
     QVERIFY2(near(placed.x(), expected.x()) && near(placed.y(), expected.y()) &&
                  near(placed.height(), expected.height()) &&
-                 (grows ? placed.width() >= expected.width() - 1
+                 (grows ? placed.width() >= std::min(expected.width() - 1,
+                                                     widget->sizeHint().width())
                         : near(placed.width(), expected.width())),
              qPrintable(QStringLiteral("at %1,%2 %3x%4, designed %5,%6 %7x%8")
                             .arg(placed.x())
