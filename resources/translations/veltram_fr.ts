@@ -882,11 +882,11 @@ Distingue&#xa0;: 5 min, 3 min, 1 min, 30 s, 5 s. Incompatible avec Pellmors UT A
 %1
 
 Overwrite it with the settings shown here?</source>
-        <translation>Un autre programme a modifié ce fichier après l’ouverture de cette fenêtre :
+        <translation>Un autre programme a modifié ce fichier après l’ouverture de cette fenêtre&#xa0;:
 
 %1
 
-L’écraser avec les réglages affichés ici ?</translation>
+L’écraser avec les réglages affichés ici&#xa0;?</translation>
     </message>
     <message>
         <source>Overwrite</source>
@@ -899,6 +899,65 @@ L’écraser avec les réglages affichés ici ?</translation>
         <source>Copying %1/%2</source>
         <extracomment>%1 is a folder below res_mods, %2 a file in it.</extracomment>
         <translation>Copie de %1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>veltram::MessageBox</name>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished">Copie</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>veltram::Pictures</name>
+    <message>
+        <source>Sound Mod Settings  -  Nations Edition</source>
+        <extracomment>On the banner of the mod&apos;s edition with the nations&apos; flags, under VELTRAM; &quot;Nations Edition&quot; is the edition&apos;s name. At most about 560 px at 18 px bold.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound Mod Settings</source>
+        <extracomment>On the main window&apos;s banner, under VELTRAM. At most about 560 px at 18 px bold.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Engine Sounds</source>
+        <extracomment>An add-on pack&apos;s name on its button, under VELTRAM: at most about 136 px at 13 px bold.</extracomment>
+        <translation type="unfinished">Sons des moteurs</translation>
+    </message>
+    <message>
+        <source>Gun Sounds</source>
+        <extracomment>An add-on pack&apos;s name on its button, under VELTRAM: at most about 136 px at 13 px bold.</extracomment>
+        <translation type="unfinished">Sons des canons</translation>
+    </message>
+    <message>
+        <source>Hit Sounds</source>
+        <extracomment>An add-on pack&apos;s name on its button, under VELTRAM: at most about 136 px at 13 px bold.</extracomment>
+        <translation type="unfinished">Sons des impacts</translation>
+    </message>
+    <message>
+        <source>Ingame Voices</source>
+        <extracomment>An add-on pack&apos;s name on its button, under VELTRAM: at most about 136 px at 13 px bold.</extracomment>
+        <translation type="unfinished">Voix en jeu</translation>
+    </message>
+    <message>
+        <source>custom hangars</source>
+        <extracomment>Small, in lower case, on the button to the custom hangars&apos; page, under HANGARS.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>homepage</source>
+        <extracomment>Small, in lower case, on the button to the mod&apos;s homepage, under VELTRAM.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>support the mod</source>
+        <extracomment>Small, in lower case, on the button to the donation page, under DONATE.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -919,12 +978,12 @@ L’écraser avec les réglages affichés ici ?</translation>
     </message>
     <message>
         <source>Error</source>
-        <extracomment>%1 is a folder, a file or an element of the settings file.</extracomment>
         <translation>Erreur</translation>
     </message>
     <message>
         <source>Couldn&apos;t load: %1<byte value="xd"/>
 Execution stopped!</source>
+        <extracomment>%1 is a folder, a file or an element of the settings file.</extracomment>
         <translation>Chargement impossible&#xa0;: %1<byte value="xd"/>
 Exécution arrêtée&#xa0;!</translation>
     </message>
@@ -933,7 +992,7 @@ Exécution arrêtée&#xa0;!</translation>
     <name>veltram::SettingsDocument</name>
     <message>
         <source>Cannot save %1: %2</source>
-        <extracomment>%1 is the settings file, %2 the reason, a sentence that ends in a full stop.</extracomment>
+        <extracomment>%1 is the settings file, %2 the reason: a sentence of ours that ends in a full stop, or the system&apos;s own words.</extracomment>
         <translation>Impossible d’enregistrer %1&#xa0;: %2</translation>
     </message>
     <message>
@@ -942,11 +1001,11 @@ Exécution arrêtée&#xa0;!</translation>
     </message>
     <message>
         <source>Cannot save %1: the file is in use by another program. Close that program and save again.</source>
-        <translation>Impossible d’enregistrer %1 : le fichier est utilisé par un autre programme. Fermez ce programme et enregistrez à nouveau.</translation>
+        <translation>Impossible d’enregistrer %1&#xa0;: le fichier est utilisé par un autre programme. Fermez ce programme et enregistrez à nouveau.</translation>
     </message>
     <message>
         <source>Cannot save %1: the folder %2 is read-only.</source>
-        <translation>Impossible d’enregistrer %1 : le dossier %2 est en lecture seule.</translation>
+        <translation>Impossible d’enregistrer %1&#xa0;: le dossier %2 est en lecture seule.</translation>
     </message>
 </context>
 </TS>
