@@ -845,11 +845,11 @@ Ayırt eder: 5 dk, 3 dk, 1 dk, 30 sn, 5 sn. Pellmors UT Anouncer ile uyumlu değ
     </message>
     <message>
         <source>Enable or Disable VELTRAM Sound for activate Equipment in Battle</source>
-        <translation>Savaşta teçhizat kullanıldığında çalan VELTRAM sesini açar ya da kapatır</translation>
+        <translation>Savaşta sarf malzemesi kullanıldığında çalan VELTRAM sesini açar ya da kapatır</translation>
     </message>
     <message>
         <source>Battle Equipment Sound</source>
-        <translation>Savaş Teçhizatı Sesi</translation>
+        <translation>Savaş Sarf Malzemesi Sesi</translation>
     </message>
     <message>
         <source>No SOUNDBANK for Music found. Function disabled</source>
@@ -857,19 +857,19 @@ Ayırt eder: 5 dk, 3 dk, 1 dk, 30 sn, 5 sn. Pellmors UT Anouncer ile uyumlu değ
     </message>
     <message>
         <source>Engine Sounds Mod Available</source>
-        <translation>Motor Sesleri Modu mevcut</translation>
+        <translation>Motor Sesleri Modu Mevcut</translation>
     </message>
     <message>
         <source>Gun Sounds Mod Available</source>
-        <translation>Top Sesleri Modu mevcut</translation>
+        <translation>Top Sesleri Modu Mevcut</translation>
     </message>
     <message>
         <source>Hit Sounds Mod Available</source>
-        <translation>İsabet Sesleri Modu mevcut</translation>
+        <translation>İsabet Sesleri Modu Mevcut</translation>
     </message>
     <message>
         <source>IngameVoice Sound Mod Available</source>
-        <translation>Oyun İçi Ses Modu mevcut</translation>
+        <translation>Oyun İçi Ses Modu Mevcut</translation>
     </message>
     <message>
         <source>Enable or Disable Custom SixthSense Icon (must copy sixthsense.png to %1scripts/client/gui/mods/veltram)</source>
@@ -905,11 +905,11 @@ Burada gösterilen ayarlarla üzerine yazılsın mı?</translation>
     <name>veltram::MessageBox</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Kopyala</translation>
+        <translation>Kopyala</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü Seç</translation>
     </message>
 </context>
 <context>
@@ -917,47 +917,47 @@ Burada gösterilen ayarlarla üzerine yazılsın mı?</translation>
     <message>
         <source>Sound Mod Settings  -  Nations Edition</source>
         <extracomment>On the banner of the mod&apos;s edition with the nations&apos; flags, under VELTRAM; &quot;Nations Edition&quot; is the edition&apos;s name. At most about 560 px at 18 px bold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ses Modu Ayarları  -  Nations Edition</translation>
     </message>
     <message>
         <source>Sound Mod Settings</source>
         <extracomment>On the main window&apos;s banner, under VELTRAM. At most about 560 px at 18 px bold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ses Modu Ayarları</translation>
     </message>
     <message>
         <source>Engine Sounds</source>
         <extracomment>An add-on pack&apos;s name on its button, under VELTRAM: at most about 136 px at 13 px bold.</extracomment>
-        <translation type="unfinished">Motor Sesleri</translation>
+        <translation>Motor Sesleri</translation>
     </message>
     <message>
         <source>Gun Sounds</source>
         <extracomment>An add-on pack&apos;s name on its button, under VELTRAM: at most about 136 px at 13 px bold.</extracomment>
-        <translation type="unfinished">Top Sesleri</translation>
+        <translation>Top Sesleri</translation>
     </message>
     <message>
         <source>Hit Sounds</source>
         <extracomment>An add-on pack&apos;s name on its button, under VELTRAM: at most about 136 px at 13 px bold.</extracomment>
-        <translation type="unfinished">İsabet Sesleri</translation>
+        <translation>İsabet Sesleri</translation>
     </message>
     <message>
         <source>Ingame Voices</source>
         <extracomment>An add-on pack&apos;s name on its button, under VELTRAM: at most about 136 px at 13 px bold.</extracomment>
-        <translation type="unfinished">Oyun İçi Sesler</translation>
+        <translation>Oyun İçi Sesler</translation>
     </message>
     <message>
         <source>custom hangars</source>
         <extracomment>Small, in lower case, on the button to the custom hangars&apos; page, under HANGARS.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>özel garajlar</translation>
     </message>
     <message>
         <source>homepage</source>
         <extracomment>Small, in lower case, on the button to the mod&apos;s homepage, under VELTRAM.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ana sayfa</translation>
     </message>
     <message>
         <source>support the mod</source>
         <extracomment>Small, in lower case, on the button to the donation page, under DONATE.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>modu destekleyin</translation>
     </message>
 </context>
 <context>

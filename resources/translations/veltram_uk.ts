@@ -65,11 +65,11 @@ deactivated &quot;CustomIcon&quot;</source>
     </message>
     <message>
         <source>Mod Name:</source>
-        <translation>Назва мода:</translation>
+        <translation>Назва моду:</translation>
     </message>
     <message>
         <source>Mod Version:</source>
-        <translation>Версія мода:</translation>
+        <translation>Версія моду:</translation>
     </message>
     <message>
         <source>Needed WoT Version:</source>
@@ -186,7 +186,7 @@ Thanks to everyone who sent recordings, bug reports and ideas.</source>
     </message>
     <message>
         <source>Select your Lobby Music. WoT Original Lobby Music differs between Standard / Premium style.</source>
-        <translation>Виберіть музику в ангарі. Оригінальна музика WoT в ангарі різниться для стандартного й преміум ангара.</translation>
+        <translation>Виберіть музику в ангарі. Оригінальна музика WoT в ангарі різниться для стандартного й преміум-ангара.</translation>
     </message>
     <message>
         <source>Hangar Music</source>
@@ -231,7 +231,7 @@ Thanks to everyone who sent recordings, bug reports and ideas.</source>
     </message>
     <message>
         <source>Select your Lobby Ambiente. WoT Original Lobby Ambiente differs between Standard / Premium style.</source>
-        <translation>Виберіть звуки оточення в ангарі. Оригінальні звуки WoT різняться для стандартного й преміум ангара.</translation>
+        <translation>Виберіть звуки оточення в ангарі. Оригінальні звуки WoT різняться для стандартного й преміум-ангара.</translation>
     </message>
     <message>
         <source>Hangar Ambient Sound</source>
@@ -805,11 +805,11 @@ Differs between: 5min, 3min, 1min, 30sec, 5sec. Not compatible with Pellmors UT 
     </message>
     <message>
         <source>Enable or Disable  Sound when Ribbon Panel Show/UnShow</source>
-        <translation>Вмикає або вимикає звук під час показу й приховування стрічки досягнень</translation>
+        <translation>Вмикає або вимикає звук під час показу й приховування стрічок ефективності</translation>
     </message>
     <message>
         <source>Ribbon Panel Sound</source>
-        <translation>Звук стрічки досягнень</translation>
+        <translation>Звук стрічок ефективності</translation>
     </message>
     <message>
         <source>Plays a sound like a bell if you make a critical hit (Gun / Treads) on an enemy tank.</source>
@@ -905,11 +905,11 @@ Overwrite it with the settings shown here?</source>
     <name>veltram::MessageBox</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Копіювання</translation>
+        <translation>Копіювати</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Виділити все</translation>
     </message>
 </context>
 <context>
@@ -917,47 +917,47 @@ Overwrite it with the settings shown here?</source>
     <message>
         <source>Sound Mod Settings  -  Nations Edition</source>
         <extracomment>On the banner of the mod&apos;s edition with the nations&apos; flags, under VELTRAM; &quot;Nations Edition&quot; is the edition&apos;s name. At most about 560 px at 18 px bold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування звукового моду  -  Nations Edition</translation>
     </message>
     <message>
         <source>Sound Mod Settings</source>
         <extracomment>On the main window&apos;s banner, under VELTRAM. At most about 560 px at 18 px bold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування звукового моду</translation>
     </message>
     <message>
         <source>Engine Sounds</source>
         <extracomment>An add-on pack&apos;s name on its button, under VELTRAM: at most about 136 px at 13 px bold.</extracomment>
-        <translation type="unfinished">Звуки двигунів</translation>
+        <translation>Звуки двигунів</translation>
     </message>
     <message>
         <source>Gun Sounds</source>
         <extracomment>An add-on pack&apos;s name on its button, under VELTRAM: at most about 136 px at 13 px bold.</extracomment>
-        <translation type="unfinished">Звуки гармат</translation>
+        <translation>Звуки гармат</translation>
     </message>
     <message>
         <source>Hit Sounds</source>
         <extracomment>An add-on pack&apos;s name on its button, under VELTRAM: at most about 136 px at 13 px bold.</extracomment>
-        <translation type="unfinished">Звуки влучань</translation>
+        <translation>Звуки влучань</translation>
     </message>
     <message>
         <source>Ingame Voices</source>
         <extracomment>An add-on pack&apos;s name on its button, under VELTRAM: at most about 136 px at 13 px bold.</extracomment>
-        <translation type="unfinished">Голоси в грі</translation>
+        <translation>Голоси в грі</translation>
     </message>
     <message>
         <source>custom hangars</source>
         <extracomment>Small, in lower case, on the button to the custom hangars&apos; page, under HANGARS.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>власні ангари</translation>
     </message>
     <message>
         <source>homepage</source>
         <extracomment>Small, in lower case, on the button to the mod&apos;s homepage, under VELTRAM.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>сайт моду</translation>
     </message>
     <message>
         <source>support the mod</source>
         <extracomment>Small, in lower case, on the button to the donation page, under DONATE.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>підтримати мод</translation>
     </message>
 </context>
 <context>
@@ -1001,7 +1001,7 @@ Execution stopped!</source>
     </message>
     <message>
         <source>Cannot save %1: the file is in use by another program. Close that program and save again.</source>
-        <translation>Не вдалося зберегти %1: файл використовується іншою програмою. Закрийте цю програму та збережіть знову.</translation>
+        <translation>Не вдалося зберегти %1: файл використовується іншою програмою. Закрийте ту програму та збережіть знову.</translation>
     </message>
     <message>
         <source>Cannot save %1: the folder %2 is read-only.</source>
