@@ -21,7 +21,8 @@ void drawFitted(QPainter& p, const QRectF& place, Qt::Alignment align, const QSt
     const auto needed = [&text](const QFont& f) {
         const QFontMetricsF metrics(f);
         // The ink may reach past the advance on either side.
-        return metrics.boundingRect(text).united(QRectF(0, 0, metrics.horizontalAdvance(text), 1))
+        return metrics.boundingRect(text)
+            .united(QRectF(0, 0, metrics.horizontalAdvance(text), 1))
             .width();
     };
     if (const qreal width = needed(font); width > place.width()) {
@@ -249,13 +250,12 @@ QImage drawLinkPlate(Link link, const QString& caption, qreal ratio) {
         QColor top, bottom;
         QString title;
     };
-    const Look look = link == Link::CustomHangars
-                          ? Look{122, QColor(120, 70, 150), QColor(60, 30, 90),
-                                 QStringLiteral("HANGARS")}
-                      : link == Link::Home ? Look{132, QColor(70, 84, 64), QColor(24, 28, 22),
-                                                  QStringLiteral("VELTRAM")}
-                                           : Look{122, QColor(255, 196, 57), QColor(214, 140, 20),
-                                                  QStringLiteral("DONATE")};
+    const Look look =
+        link == Link::CustomHangars
+            ? Look{122, QColor(120, 70, 150), QColor(60, 30, 90), QStringLiteral("HANGARS")}
+        : link == Link::Home
+            ? Look{132, QColor(70, 84, 64), QColor(24, 28, 22), QStringLiteral("VELTRAM")}
+            : Look{122, QColor(255, 196, 57), QColor(214, 140, 20), QStringLiteral("DONATE")};
     const int w = look.width;
     QImage image = canvas(w, 42, ratio);
     QPainter p(&image);
