@@ -31,7 +31,8 @@ void drawFitted(QPainter& p, const QRectF& place, Qt::Alignment align, const QSt
             font.setPixelSize(font.pixelSize() - 1);
     }
     p.setFont(font);
-    p.drawText(place, int(align), text);
+    // Unclipped: a word that still did not fit would show, not be cut unseen.
+    p.drawText(place, int(align) | Qt::TextDontClip, text);
 }
 
 // The emblem, a wide subtitle and, for an edition, its mark on the banner's ground.
