@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -128,15 +129,39 @@ private:
         layout.setTextOption(option);
         layout.setCacheEnabled(true);
         const QFontMetricsF metrics(font());
+        const qreal room = std::max(1, width);
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, shown);
         qreal height = 0;
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(std::max(1, width));
+            line.setLineWidth(room);
+            // A line that ends before a word longer than any line, such as a path, is filled
+            // with the word's start rather than left short.
+            const int end = line.textStart() + line.textLength();
+            if (end < shown.size() && shown[end - 1] != QChar::LineSeparator) {
+                breaks.setPosition(end);
+                const qsizetype next = breaks.toNextBoundary();
+                const QString word = shown.mid(end, next < 0 ? -1 : next - end).trimmed();
+                if (metrics.horizontalAdvance(word) > room)
+                    line.setNumColumns(anywhereFits(shown.mid(line.textStart()), room));
+            }
             line.setPosition(QPointF(0, height));
             height += metrics.lineSpacing();
         }
         layout.endLayout();
         return height;
+    }
+    // How much of text fills a line of the width, broken anywhere.
+    int anywhereFits(const QString& text, qreal width) const {
+        QTextLayout layout(text, font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine first = layout.createLine();
+        first.setLineWidth(width);
+        layout.endLayout();
+        return first.textLength();
     }
     // Lays out the text in the label; returns where its first line starts, centred upright.
     QPointF laidOut(QTextLayout& layout) const {
