@@ -916,7 +916,7 @@ Přepsat jej nastavením zobrazeným zde?</translation>
     <name>veltram::Pictures</name>
     <message>
         <source>Sound Mod Settings  -  Nations Edition</source>
-        <extracomment>On the banner of the mod&apos;s edition with the nations&apos; flags, under VELTRAM; &quot;Nations Edition&quot; is the edition&apos;s name. At most about 560 px at 18 px bold.</extracomment>
+        <extracomment>On the banner of the mod&apos;s edition with the nations&apos; flags, under VELTRAM; &quot;Nations Edition&quot; is the edition&apos;s name. At most about 336 px at 18 px bold.</extracomment>
         <translation>Nastavení zvukového módu  -  Nations Edition</translation>
     </message>
     <message>

@@ -916,7 +916,7 @@ Overwrite it with the settings shown here?</source>
     <name>veltram::Pictures</name>
     <message>
         <source>Sound Mod Settings  -  Nations Edition</source>
-        <extracomment>On the banner of the mod&apos;s edition with the nations&apos; flags, under VELTRAM; &quot;Nations Edition&quot; is the edition&apos;s name. At most about 560 px at 18 px bold.</extracomment>
+        <extracomment>On the banner of the mod&apos;s edition with the nations&apos; flags, under VELTRAM; &quot;Nations Edition&quot; is the edition&apos;s name. At most about 336 px at 18 px bold.</extracomment>
         <translation>Настройки звукового мода  -  Nations Edition</translation>
     </message>
     <message>

@@ -35,15 +35,15 @@ void drawFitted(QPainter& p, const QRectF& place, Qt::Alignment align, const QSt
     p.drawText(place, int(align) | Qt::TextDontClip, text);
 }
 
-// The emblem, a wide subtitle and, for an edition, its mark on the banner's ground.
-void drawTitle(QPainter& p, int h, const QString& subtitle) {
+// The emblem, VELTRAM and the subtitle, in a room that ends where width says.
+void drawTitle(QPainter& p, int h, const QString& subtitle, qreal width) {
     drawEmblem(p, QPointF(70, h / 2.0), 90, Gold);
     p.setPen(Ivory);
     p.setFont(pictureFont(62, QFont::Black));
     p.drawText(QRectF(130, 0, 520, h * 0.72), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("VELTRAM"));
     p.setPen(Gold);
-    drawFitted(p, QRectF(134, h * 0.62, 560, 30), Qt::AlignLeft | Qt::AlignVCenter, subtitle,
+    drawFitted(p, QRectF(134, h * 0.62, width, 30), Qt::AlignLeft | Qt::AlignVCenter, subtitle,
                pictureFont(18, QFont::Bold));
 }
 
@@ -198,7 +198,8 @@ QImage drawBanner(Banner edition, const QString& subtitle, qreal ratio) {
                    flags ? QColor(14, 16, 22) : QColor(18, 22, 18));
     if (flags)
         drawPennants(p);
-    drawTitle(p, h, subtitle);
+    // The flags edition's subtitle stays left of the pennants.
+    drawTitle(p, h, subtitle, flags ? 336 : 560);
     if (edition == Banner::Light) {
         // The edition's mark, a name.
         p.setPen(QColor(140, 220, 255));
@@ -278,7 +279,7 @@ QImage drawLinkPlate(Link link, const QString& caption, qreal ratio) {
 QString bannerSubtitle(Banner edition) {
     if (edition == Banner::Flags)
         //: On the banner of the mod's edition with the nations' flags, under VELTRAM; "Nations
-        //: Edition" is the edition's name. At most about 560 px at 18 px bold.
+        //: Edition" is the edition's name. At most about 336 px at 18 px bold.
         return QCoreApplication::translate("veltram::Pictures",
                                            "Sound Mod Settings  -  Nations Edition");
     //: On the main window's banner, under VELTRAM. At most about 560 px at 18 px bold.

@@ -43,8 +43,9 @@ QList<Picture> pictures() {
                     edition == Banner::Flags
                         ? QStringLiteral("Sound Mod Settings  -  Nations Edition")
                         : QStringLiteral("Sound Mod Settings"),
-                    // Right of the emblem, left of the light edition's mark and under VELTRAM.
-                    QRect(130, 70, 570, 45)});
+                    // Right of the emblem, under VELTRAM, left of the light edition's mark
+                    // and of the pennants.
+                    QRect(130, 70, edition == Banner::Flags ? 340 : 570, 45)});
     }
     const QStringList packs{"Engine Sounds", "Gun Sounds", "Hit Sounds", "Ingame Voices"};
     for (const Pack pack : veltram::AddonPacks) {
