@@ -57,7 +57,7 @@ QImage aboutLogo(bool flags) {
     }
     drawEmblem(p, QPointF(40, 42), 62, QColor(240, 176, 48));
     p.setPen(QColor(250, 250, 245));
-    p.setFont(pictureFont(38, QFont::Black));
+    p.setFont(pictureFont(38, QFont::Bold));
     p.drawText(QRectF(80, 4, 250, 52), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("VELTRAM"));
     p.setPen(QColor(240, 176, 48));
     p.setFont(pictureFont(13, QFont::Bold));
@@ -99,7 +99,7 @@ QImage helpGlyph() {
     p.setPen(QPen(QColor(15, 50, 120), 1));
     p.drawEllipse(QRectF(2, 2, 28, 28));
     p.setPen(Qt::white);
-    p.setFont(pictureFont(22, QFont::Black));
+    p.setFont(pictureFont(22, QFont::Bold));
     p.drawText(QRectF(2, 2, 28, 28), Qt::AlignCenter, QStringLiteral("?"));
     return image;
 }

@@ -39,7 +39,7 @@ void drawFitted(QPainter& p, const QRectF& place, Qt::Alignment align, const QSt
 void drawTitle(QPainter& p, int h, const QString& subtitle, qreal width) {
     drawEmblem(p, QPointF(70, h / 2.0), 90, Gold);
     p.setPen(Ivory);
-    p.setFont(pictureFont(62, QFont::Black));
+    p.setFont(pictureFont(62, QFont::Bold));
     p.drawText(QRectF(130, 0, 520, h * 0.72), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("VELTRAM"));
     p.setPen(Gold);
@@ -238,7 +238,7 @@ QImage drawInfoPlate(Pack pack, const QString& name, qreal ratio) {
         break;
     }
     p.setPen(Ivory);
-    p.setFont(pictureFont(15, QFont::Black));
+    p.setFont(pictureFont(15, QFont::Bold));
     p.drawText(QRectF(50, 4, 136, 22), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("VELTRAM"));
     p.setPen(Gold);
     drawFitted(p, QRectF(50, 24, 136, 20), Qt::AlignLeft | Qt::AlignVCenter, name,
@@ -269,7 +269,7 @@ QImage drawLinkPlate(Link link, const QString& caption, qreal ratio) {
     p.setPen(Qt::NoPen);
     p.drawRoundedRect(QRectF(0, 0, w, 42), 8, 8);
     p.setPen(QColor(255, 255, 255));
-    p.setFont(pictureFont(17, QFont::Black));
+    p.setFont(pictureFont(17, QFont::Bold));
     p.drawText(QRectF(0, 2, w, 24), Qt::AlignCenter, look.title);
     // The corners are round: the caption keeps clear of them.
     drawFitted(p, QRectF(4, 24, w - 8, 16), Qt::AlignCenter, caption, pictureFont(11, QFont::Bold));
