@@ -146,7 +146,8 @@ private:
                     line.setNumColumns(anywhereFits(shown.mid(line.textStart()), room));
             }
             line.setPosition(QPointF(0, height));
-            height += metrics.lineSpacing();
+            // Whole pixels, as Qt's labels space their lines.
+            height += QFontMetrics(font()).lineSpacing();
         }
         layout.endLayout();
         return height;

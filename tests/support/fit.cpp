@@ -50,16 +50,20 @@ void checkLabel(const QLabel* label, QStringList& problems) {
     const QFontMetrics metrics(label->font());
     QSize needed;
     if (label->wordWrap()) {
+        // A message box's text breaks a word too long for its line anywhere.
+        const bool anywhere = label->objectName() == QLatin1String("veltram_msgbox_text");
         needed = metrics
                      .boundingRect(QRect(0, 0, room.width(), 100000),
-                                   Qt::TextWordWrap | int(label->alignment()), label->text())
+                                   (anywhere ? Qt::TextWrapAnywhere : Qt::TextWordWrap) |
+                                       int(label->alignment()),
+                                   label->text())
                      .size();
         // A piece between two places where a line may break is cut when longer than the line.
         const QString text = label->text();
         QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
-        for (qsizetype from = 0, to = breaks.toNextBoundary(); to != -1;
+        for (qsizetype from = 0, to = breaks.toNextBoundary(); to != -1 && !anywhere;
              from = to, to = breaks.toNextBoundary()) {
-            const QString piece = text.mid(from, to - from).remove(QChar(0x200B)).trimmed();
+            const QString piece = text.mid(from, to - from).trimmed();
             needed.setWidth(std::max(needed.width(), metrics.horizontalAdvance(piece)));
         }
     } else {
