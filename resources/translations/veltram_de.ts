@@ -105,7 +105,7 @@ Jeder Teil lässt sich hier ein- oder ausschalten; deine Auswahl wird in VELTRAM
 
 Danksagung:
 Sounddesign und Abmischung: das Veltram Sound Team
-Aufnahmen der Garagen-Ambiente: die Veltram-Außenaufnahme-Crew
+Aufnahmen des Garagen-Ambientes: die Veltram-Außenaufnahme-Crew
 Tests: die Tester aus der Veltram-Community
 Danke an alle, die Aufnahmen, Fehlerberichte und Ideen geschickt haben.</translation>
     </message>
@@ -845,11 +845,11 @@ Unterscheidet: 5 min, 3 min, 1 min, 30 s, 5 s. Nicht mit Pellmors UT Anouncer ko
     </message>
     <message>
         <source>Enable or Disable VELTRAM Sound for activate Equipment in Battle</source>
-        <translation>Schaltet den VELTRAM-Sound beim Einsatz von Ausrüstung im Gefecht ein oder aus</translation>
+        <translation>Schaltet den VELTRAM-Sound beim Einsatz von Verbrauchsmaterial im Gefecht ein oder aus</translation>
     </message>
     <message>
         <source>Battle Equipment Sound</source>
-        <translation>Sound für Ausrüstung im Gefecht</translation>
+        <translation>Sound für Verbrauchsmaterial im Gefecht</translation>
     </message>
     <message>
         <source>No SOUNDBANK for Music found. Function disabled</source>
@@ -902,6 +902,65 @@ Mit den hier gezeigten Einstellungen überschreiben?</translation>
     </message>
 </context>
 <context>
+    <name>veltram::MessageBox</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>veltram::Pictures</name>
+    <message>
+        <source>Sound Mod Settings  -  Nations Edition</source>
+        <extracomment>On the banner of the mod&apos;s edition with the nations&apos; flags, under VELTRAM; &quot;Nations Edition&quot; is the edition&apos;s name. At most about 336 px at 18 px bold.</extracomment>
+        <translation>Sound-Mod-Einstellungen  -  Nations Edition</translation>
+    </message>
+    <message>
+        <source>Sound Mod Settings</source>
+        <extracomment>On the main window&apos;s banner, under VELTRAM. At most about 560 px at 18 px bold.</extracomment>
+        <translation>Sound-Mod-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Engine Sounds</source>
+        <extracomment>An add-on pack&apos;s name on its button, under VELTRAM: at most about 136 px at 13 px bold.</extracomment>
+        <translation>Motor-Sounds</translation>
+    </message>
+    <message>
+        <source>Gun Sounds</source>
+        <extracomment>An add-on pack&apos;s name on its button, under VELTRAM: at most about 136 px at 13 px bold.</extracomment>
+        <translation>Geschütz-Sounds</translation>
+    </message>
+    <message>
+        <source>Hit Sounds</source>
+        <extracomment>An add-on pack&apos;s name on its button, under VELTRAM: at most about 136 px at 13 px bold.</extracomment>
+        <translation>Treffer-Sounds</translation>
+    </message>
+    <message>
+        <source>Ingame Voices</source>
+        <extracomment>An add-on pack&apos;s name on its button, under VELTRAM: at most about 136 px at 13 px bold.</extracomment>
+        <translation>Stimmen im Spiel</translation>
+    </message>
+    <message>
+        <source>custom hangars</source>
+        <extracomment>Small, in lower case, on the button to the custom hangars&apos; page, under HANGARS.</extracomment>
+        <translation>eigene Garagen</translation>
+    </message>
+    <message>
+        <source>homepage</source>
+        <extracomment>Small, in lower case, on the button to the mod&apos;s homepage, under VELTRAM.</extracomment>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <source>support the mod</source>
+        <extracomment>Small, in lower case, on the button to the donation page, under DONATE.</extracomment>
+        <translation>Mod unterstützen</translation>
+    </message>
+</context>
+<context>
     <name>veltram::Program</name>
     <message>
         <source>Select your World of Tanks directory!</source>
@@ -919,12 +978,12 @@ Mit den hier gezeigten Einstellungen überschreiben?</translation>
     </message>
     <message>
         <source>Error</source>
-        <extracomment>%1 is a folder, a file or an element of the settings file.</extracomment>
         <translation>Fehler</translation>
     </message>
     <message>
         <source>Couldn&apos;t load: %1<byte value="xd"/>
 Execution stopped!</source>
+        <extracomment>%1 is a folder, a file or an element of the settings file.</extracomment>
         <translation>Konnte nicht geladen werden: %1<byte value="xd"/>
 Ausführung abgebrochen!</translation>
     </message>
@@ -933,16 +992,16 @@ Ausführung abgebrochen!</translation>
     <name>veltram::SettingsDocument</name>
     <message>
         <source>Cannot save %1: %2</source>
-        <extracomment>%1 is the settings file, %2 the reason, a sentence that ends in a full stop.</extracomment>
+        <extracomment>%1 is the settings file, %2 the reason: a sentence of ours that ends in a full stop, or the system&apos;s own words.</extracomment>
         <translation>%1 kann nicht gespeichert werden: %2</translation>
     </message>
     <message>
         <source>the file is read-only.</source>
-        <translation>die Datei ist schreibgeschützt.</translation>
+        <translation>Die Datei ist schreibgeschützt.</translation>
     </message>
     <message>
         <source>Cannot save %1: the file is in use by another program. Close that program and save again.</source>
-        <translation>%1 kann nicht gespeichert werden: Die Datei wird von einem anderen Programm verwendet. Schließe dieses Programm und speichere erneut.</translation>
+        <translation>%1 kann nicht gespeichert werden: Die Datei wird von einem anderen Programm verwendet. Schließe das andere Programm und speichere erneut.</translation>
     </message>
     <message>
         <source>Cannot save %1: the folder %2 is read-only.</source>

@@ -845,11 +845,11 @@ Distingue: 5 min, 3 min, 1 min, 30 s, 5 s. No es compatible con Pellmors UT Anou
     </message>
     <message>
         <source>Enable or Disable VELTRAM Sound for activate Equipment in Battle</source>
-        <translation>Activa o desactiva el sonido VELTRAM al activar equipamiento en batalla</translation>
+        <translation>Activa o desactiva el sonido VELTRAM al usar consumibles en batalla</translation>
     </message>
     <message>
         <source>Battle Equipment Sound</source>
-        <translation>Sonido del equipamiento en batalla</translation>
+        <translation>Sonido de consumibles en batalla</translation>
     </message>
     <message>
         <source>No SOUNDBANK for Music found. Function disabled</source>
@@ -902,6 +902,65 @@ Overwrite it with the settings shown here?</source>
     </message>
 </context>
 <context>
+    <name>veltram::MessageBox</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+</context>
+<context>
+    <name>veltram::Pictures</name>
+    <message>
+        <source>Sound Mod Settings  -  Nations Edition</source>
+        <extracomment>On the banner of the mod&apos;s edition with the nations&apos; flags, under VELTRAM; &quot;Nations Edition&quot; is the edition&apos;s name. At most about 336 px at 18 px bold.</extracomment>
+        <translation>Ajustes del mod de sonido  -  Nations Edition</translation>
+    </message>
+    <message>
+        <source>Sound Mod Settings</source>
+        <extracomment>On the main window&apos;s banner, under VELTRAM. At most about 560 px at 18 px bold.</extracomment>
+        <translation>Ajustes del mod de sonido</translation>
+    </message>
+    <message>
+        <source>Engine Sounds</source>
+        <extracomment>An add-on pack&apos;s name on its button, under VELTRAM: at most about 136 px at 13 px bold.</extracomment>
+        <translation>Sonidos de motor</translation>
+    </message>
+    <message>
+        <source>Gun Sounds</source>
+        <extracomment>An add-on pack&apos;s name on its button, under VELTRAM: at most about 136 px at 13 px bold.</extracomment>
+        <translation>Sonidos de cañón</translation>
+    </message>
+    <message>
+        <source>Hit Sounds</source>
+        <extracomment>An add-on pack&apos;s name on its button, under VELTRAM: at most about 136 px at 13 px bold.</extracomment>
+        <translation>Sonidos de impacto</translation>
+    </message>
+    <message>
+        <source>Ingame Voices</source>
+        <extracomment>An add-on pack&apos;s name on its button, under VELTRAM: at most about 136 px at 13 px bold.</extracomment>
+        <translation>Voces del juego</translation>
+    </message>
+    <message>
+        <source>custom hangars</source>
+        <extracomment>Small, in lower case, on the button to the custom hangars&apos; page, under HANGARS.</extracomment>
+        <translation>garajes propios</translation>
+    </message>
+    <message>
+        <source>homepage</source>
+        <extracomment>Small, in lower case, on the button to the mod&apos;s homepage, under VELTRAM.</extracomment>
+        <translation>página web</translation>
+    </message>
+    <message>
+        <source>support the mod</source>
+        <extracomment>Small, in lower case, on the button to the donation page, under DONATE.</extracomment>
+        <translation>apoya el mod</translation>
+    </message>
+</context>
+<context>
     <name>veltram::Program</name>
     <message>
         <source>Select your World of Tanks directory!</source>
@@ -919,12 +978,12 @@ Overwrite it with the settings shown here?</source>
     </message>
     <message>
         <source>Error</source>
-        <extracomment>%1 is a folder, a file or an element of the settings file.</extracomment>
         <translation>Error</translation>
     </message>
     <message>
         <source>Couldn&apos;t load: %1<byte value="xd"/>
 Execution stopped!</source>
+        <extracomment>%1 is a folder, a file or an element of the settings file.</extracomment>
         <translation>No se pudo cargar: %1<byte value="xd"/>
 ¡Ejecución detenida!</translation>
     </message>
@@ -933,7 +992,7 @@ Execution stopped!</source>
     <name>veltram::SettingsDocument</name>
     <message>
         <source>Cannot save %1: %2</source>
-        <extracomment>%1 is the settings file, %2 the reason, a sentence that ends in a full stop.</extracomment>
+        <extracomment>%1 is the settings file, %2 the reason: a sentence of ours that ends in a full stop, or the system&apos;s own words.</extracomment>
         <translation>No se puede guardar %1: %2</translation>
     </message>
     <message>
@@ -942,7 +1001,7 @@ Execution stopped!</source>
     </message>
     <message>
         <source>Cannot save %1: the file is in use by another program. Close that program and save again.</source>
-        <translation>No se puede guardar %1: otro programa está usando el archivo. Cierra ese programa y vuelve a guardar.</translation>
+        <translation>No se puede guardar %1: otro programa está usando el archivo. Cierra ese otro programa y vuelve a guardar.</translation>
     </message>
     <message>
         <source>Cannot save %1: the folder %2 is read-only.</source>

@@ -101,7 +101,7 @@ Hangar ambience recordings: the Veltram field recording crew
 Testing: the Veltram community testers
 Thanks to everyone who sent recordings, bug reports and ideas.</source>
         <translation>Veltram apporte de nouveaux sons à World of Tanks&#xa0;: musiques du garage et de bataille, sons d’ambiance, sons des canons, des moteurs et des impacts, voix d’équipage, alertes et sons de l’interface.
-Chaque partie peut être activée ou désactivée ici ; vos choix sont enregistrés dans VELTRAM.xml, dans votre dossier res_mods.
+Chaque partie peut être activée ou désactivée ici&#x202f;; vos choix sont enregistrés dans VELTRAM.xml, dans votre dossier res_mods.
 
 Remerciements&#xa0;:
 Conception et mixage sonores&#xa0;: le Veltram Sound Team
@@ -194,7 +194,7 @@ Merci à tous ceux qui ont envoyé des enregistrements, des rapports de bogues e
     </message>
     <message>
         <source>If unchecked, VELTRAM Hangar Music is disabled. Hangar Music load from Hangar settings the &quot;arena_defs&quot; folder or &quot;hangar_defs&quot; folder.</source>
-        <translation>Décoché, la musique de garage VELTRAM est désactivée. La musique du garage vient alors des réglages du garage, dans le dossier «&#xa0;arena_defs&#xa0;» ou «&#xa0;hangar_defs&#xa0;».</translation>
+        <translation>Si la case est décochée, la musique de garage VELTRAM est désactivée. La musique du garage vient alors des réglages du garage, dans le dossier «&#xa0;arena_defs&#xa0;» ou «&#xa0;hangar_defs&#xa0;».</translation>
     </message>
     <message>
         <source>VELTRAM Hangar Music Enabled</source>
@@ -219,7 +219,7 @@ Merci à tous ceux qui ont envoyé des enregistrements, des rapports de bogues e
     </message>
     <message>
         <source>If unchecked, VELTRAM Hangar Battle Result Music is disabled. Hangar Ambient load from Hangar settings the &quot;arena_defs&quot; folder or &quot;hangar_defs&quot; folder.</source>
-        <translation>Décoché, la musique VELTRAM des résultats de bataille est désactivée. Elle vient alors des réglages du garage, dans le dossier «&#xa0;arena_defs&#xa0;» ou «&#xa0;hangar_defs&#xa0;».</translation>
+        <translation>Si la case est décochée, la musique VELTRAM des résultats de bataille est désactivée. Elle vient alors des réglages du garage, dans le dossier «&#xa0;arena_defs&#xa0;» ou «&#xa0;hangar_defs&#xa0;».</translation>
     </message>
     <message>
         <source>VELTRAM Hangar Battle Result Music Enabled</source>
@@ -239,7 +239,7 @@ Merci à tous ceux qui ont envoyé des enregistrements, des rapports de bogues e
     </message>
     <message>
         <source>If unchecked, VELTRAM Hangar Ambient is disabled. Hangar Ambient load from Hangar settings the &quot;arena_defs&quot; folder or &quot;hangar_defs&quot; folder.</source>
-        <translation>Décoché, l’ambiance de garage VELTRAM est désactivée. L’ambiance vient alors des réglages du garage, dans le dossier «&#xa0;arena_defs&#xa0;» ou «&#xa0;hangar_defs&#xa0;».</translation>
+        <translation>Si la case est décochée, l’ambiance de garage VELTRAM est désactivée. L’ambiance vient alors des réglages du garage, dans le dossier «&#xa0;arena_defs&#xa0;» ou «&#xa0;hangar_defs&#xa0;».</translation>
     </message>
     <message>
         <source>VELTRAM Hangar Ambient Enabled</source>
@@ -268,7 +268,7 @@ Merci à tous ceux qui ont envoyé des enregistrements, des rapports de bogues e
     </message>
     <message>
         <source>If checked, Tank Camouflage read setting from Hangar settings.</source>
-        <translation>Coché, le camouflage du char suit les réglages du garage.</translation>
+        <translation>Si la case est cochée, le camouflage du char suit les réglages du garage.</translation>
     </message>
     <message>
         <source>Override Tank Camouflage from Hangar Settings</source>
@@ -345,7 +345,7 @@ Merci à tous ceux qui ont envoyé des enregistrements, des rapports de bogues e
     </message>
     <message>
         <source>If unchecked, VELTRAM Battle Music is disabled. Battle Music load from Map settings.</source>
-        <translation>Décoché, la musique de bataille VELTRAM est désactivée. La musique de bataille vient alors des réglages de la carte.</translation>
+        <translation>Si la case est décochée, la musique de bataille VELTRAM est désactivée. La musique de bataille vient alors des réglages de la carte.</translation>
     </message>
     <message>
         <source>VELTRAM Battle Music Enabled</source>
@@ -370,7 +370,7 @@ Merci à tous ceux qui ont envoyé des enregistrements, des rapports de bogues e
     </message>
     <message>
         <source>If unchecked, VELTRAM Battle Loading Music is disabled. Battle Loading Music load from Map settings.</source>
-        <translation>Décoché, la musique de chargement VELTRAM est désactivée. Elle vient alors des réglages de la carte.</translation>
+        <translation>Si la case est décochée, la musique de chargement VELTRAM est désactivée. Elle vient alors des réglages de la carte.</translation>
     </message>
     <message>
         <source>VELTRAM Battle Loading Music Enabled</source>
@@ -657,7 +657,7 @@ Distingue&#xa0;: 5 min, 3 min, 1 min, 30 s, 5 s. Incompatible avec Pellmors UT A
     </message>
     <message>
         <source>If checked, VELTRAM Battle Ambient is enabled.</source>
-        <translation>Coché, l’ambiance de bataille VELTRAM est activée.</translation>
+        <translation>Si la case est cochée, l’ambiance de bataille VELTRAM est activée.</translation>
     </message>
     <message>
         <source>VELTRAM Battle Ambient  (Battlegroundsound) Enabled</source>
@@ -665,7 +665,7 @@ Distingue&#xa0;: 5 min, 3 min, 1 min, 30 s, 5 s. Incompatible avec Pellmors UT A
     </message>
     <message>
         <source>If checked, in Battle Music and Battle Ambient Sound Set -6db</source>
-        <translation>Coché, la musique et l’ambiance de bataille baissent de 6 dB</translation>
+        <translation>Si la case est cochée, la musique et l’ambiance de bataille baissent de 6 dB</translation>
     </message>
     <message>
         <source>Battle: Lower Sound in Snipermode Enabled</source>
@@ -709,7 +709,7 @@ Distingue&#xa0;: 5 min, 3 min, 1 min, 30 s, 5 s. Incompatible avec Pellmors UT A
     </message>
     <message>
         <source>If checked, Camouflage will be erased from all tank in battle.</source>
-        <translation>Coché, le camouflage de tous les chars est retiré en bataille.</translation>
+        <translation>Si la case est cochée, le camouflage de tous les chars est retiré en bataille.</translation>
     </message>
     <message>
         <source>Battle Camo Remover</source>
@@ -721,7 +721,7 @@ Distingue&#xa0;: 5 min, 3 min, 1 min, 30 s, 5 s. Incompatible avec Pellmors UT A
     </message>
     <message>
         <source>If checked, Paints will be erased from all tank in battle.</source>
-        <translation>Coché, la peinture de tous les chars est retirée en bataille.</translation>
+        <translation>Si la case est cochée, la peinture de tous les chars est retirée en bataille.</translation>
     </message>
     <message>
         <source>Battle Paint Remover</source>
@@ -845,11 +845,11 @@ Distingue&#xa0;: 5 min, 3 min, 1 min, 30 s, 5 s. Incompatible avec Pellmors UT A
     </message>
     <message>
         <source>Enable or Disable VELTRAM Sound for activate Equipment in Battle</source>
-        <translation>Active ou désactive le son VELTRAM à l’activation d’un équipement en bataille</translation>
+        <translation>Active ou désactive le son VELTRAM à l’utilisation d’un consommable en bataille</translation>
     </message>
     <message>
         <source>Battle Equipment Sound</source>
-        <translation>Son des équipements en bataille</translation>
+        <translation>Son des consommables en bataille</translation>
     </message>
     <message>
         <source>No SOUNDBANK for Music found. Function disabled</source>
@@ -882,11 +882,11 @@ Distingue&#xa0;: 5 min, 3 min, 1 min, 30 s, 5 s. Incompatible avec Pellmors UT A
 %1
 
 Overwrite it with the settings shown here?</source>
-        <translation>Un autre programme a modifié ce fichier après l’ouverture de cette fenêtre :
+        <translation>Un autre programme a modifié ce fichier après l’ouverture de cette fenêtre&#xa0;:
 
 %1
 
-L’écraser avec les réglages affichés ici ?</translation>
+L’écraser avec les réglages affichés ici&#xa0;?</translation>
     </message>
     <message>
         <source>Overwrite</source>
@@ -899,6 +899,65 @@ L’écraser avec les réglages affichés ici ?</translation>
         <source>Copying %1/%2</source>
         <extracomment>%1 is a folder below res_mods, %2 a file in it.</extracomment>
         <translation>Copie de %1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>veltram::MessageBox</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+</context>
+<context>
+    <name>veltram::Pictures</name>
+    <message>
+        <source>Sound Mod Settings  -  Nations Edition</source>
+        <extracomment>On the banner of the mod&apos;s edition with the nations&apos; flags, under VELTRAM; &quot;Nations Edition&quot; is the edition&apos;s name. At most about 336 px at 18 px bold.</extracomment>
+        <translation>Réglages du mod sonore  -  Nations Edition</translation>
+    </message>
+    <message>
+        <source>Sound Mod Settings</source>
+        <extracomment>On the main window&apos;s banner, under VELTRAM. At most about 560 px at 18 px bold.</extracomment>
+        <translation>Réglages du mod sonore</translation>
+    </message>
+    <message>
+        <source>Engine Sounds</source>
+        <extracomment>An add-on pack&apos;s name on its button, under VELTRAM: at most about 136 px at 13 px bold.</extracomment>
+        <translation>Sons des moteurs</translation>
+    </message>
+    <message>
+        <source>Gun Sounds</source>
+        <extracomment>An add-on pack&apos;s name on its button, under VELTRAM: at most about 136 px at 13 px bold.</extracomment>
+        <translation>Sons des canons</translation>
+    </message>
+    <message>
+        <source>Hit Sounds</source>
+        <extracomment>An add-on pack&apos;s name on its button, under VELTRAM: at most about 136 px at 13 px bold.</extracomment>
+        <translation>Sons des impacts</translation>
+    </message>
+    <message>
+        <source>Ingame Voices</source>
+        <extracomment>An add-on pack&apos;s name on its button, under VELTRAM: at most about 136 px at 13 px bold.</extracomment>
+        <translation>Voix en jeu</translation>
+    </message>
+    <message>
+        <source>custom hangars</source>
+        <extracomment>Small, in lower case, on the button to the custom hangars&apos; page, under HANGARS.</extracomment>
+        <translation>garages personnalisés</translation>
+    </message>
+    <message>
+        <source>homepage</source>
+        <extracomment>Small, in lower case, on the button to the mod&apos;s homepage, under VELTRAM.</extracomment>
+        <translation>site officiel</translation>
+    </message>
+    <message>
+        <source>support the mod</source>
+        <extracomment>Small, in lower case, on the button to the donation page, under DONATE.</extracomment>
+        <translation>soutenir le mod</translation>
     </message>
 </context>
 <context>
@@ -919,12 +978,12 @@ L’écraser avec les réglages affichés ici ?</translation>
     </message>
     <message>
         <source>Error</source>
-        <extracomment>%1 is a folder, a file or an element of the settings file.</extracomment>
         <translation>Erreur</translation>
     </message>
     <message>
         <source>Couldn&apos;t load: %1<byte value="xd"/>
 Execution stopped!</source>
+        <extracomment>%1 is a folder, a file or an element of the settings file.</extracomment>
         <translation>Chargement impossible&#xa0;: %1<byte value="xd"/>
 Exécution arrêtée&#xa0;!</translation>
     </message>
@@ -933,7 +992,7 @@ Exécution arrêtée&#xa0;!</translation>
     <name>veltram::SettingsDocument</name>
     <message>
         <source>Cannot save %1: %2</source>
-        <extracomment>%1 is the settings file, %2 the reason, a sentence that ends in a full stop.</extracomment>
+        <extracomment>%1 is the settings file, %2 the reason: a sentence of ours that ends in a full stop, or the system&apos;s own words.</extracomment>
         <translation>Impossible d’enregistrer %1&#xa0;: %2</translation>
     </message>
     <message>
@@ -942,11 +1001,11 @@ Exécution arrêtée&#xa0;!</translation>
     </message>
     <message>
         <source>Cannot save %1: the file is in use by another program. Close that program and save again.</source>
-        <translation>Impossible d’enregistrer %1 : le fichier est utilisé par un autre programme. Fermez ce programme et enregistrez à nouveau.</translation>
+        <translation>Impossible d’enregistrer %1&#xa0;: le fichier est utilisé par un autre programme. Fermez l’autre programme et enregistrez à nouveau.</translation>
     </message>
     <message>
         <source>Cannot save %1: the folder %2 is read-only.</source>
-        <translation>Impossible d’enregistrer %1 : le dossier %2 est en lecture seule.</translation>
+        <translation>Impossible d’enregistrer %1&#xa0;: le dossier %2 est en lecture seule.</translation>
     </message>
 </context>
 </TS>

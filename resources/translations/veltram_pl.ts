@@ -665,7 +665,7 @@ Rozróżnia: 5 min, 3 min, 1 min, 30 s, 5 s. Niezgodny z Pellmors UT Anouncer. J
     </message>
     <message>
         <source>If checked, in Battle Music and Battle Ambient Sound Set -6db</source>
-        <translation>Gdy zaznaczone, muzyka i dźwięki otoczenia w bitwie są ciszej o 6 dB</translation>
+        <translation>Gdy zaznaczone, muzyka i dźwięki otoczenia w bitwie grają o 6 dB ciszej</translation>
     </message>
     <message>
         <source>Battle: Lower Sound in Snipermode Enabled</source>
@@ -709,7 +709,7 @@ Rozróżnia: 5 min, 3 min, 1 min, 30 s, 5 s. Niezgodny z Pellmors UT Anouncer. J
     </message>
     <message>
         <source>If checked, Camouflage will be erased from all tank in battle.</source>
-        <translation>Gdy zaznaczone, w bitwie z wszystkich czołgów znika kamuflaż.</translation>
+        <translation>Gdy zaznaczone, w bitwie ze wszystkich czołgów znika kamuflaż.</translation>
     </message>
     <message>
         <source>Battle Camo Remover</source>
@@ -721,7 +721,7 @@ Rozróżnia: 5 min, 3 min, 1 min, 30 s, 5 s. Niezgodny z Pellmors UT Anouncer. J
     </message>
     <message>
         <source>If checked, Paints will be erased from all tank in battle.</source>
-        <translation>Gdy zaznaczone, w bitwie z wszystkich czołgów znika malowanie.</translation>
+        <translation>Gdy zaznaczone, w bitwie ze wszystkich czołgów znika malowanie.</translation>
     </message>
     <message>
         <source>Battle Paint Remover</source>
@@ -845,11 +845,11 @@ Rozróżnia: 5 min, 3 min, 1 min, 30 s, 5 s. Niezgodny z Pellmors UT Anouncer. J
     </message>
     <message>
         <source>Enable or Disable VELTRAM Sound for activate Equipment in Battle</source>
-        <translation>Włącza lub wyłącza dźwięk VELTRAM przy użyciu wyposażenia w bitwie</translation>
+        <translation>Włącza lub wyłącza dźwięk VELTRAM przy użyciu materiałów eksploatacyjnych w bitwie</translation>
     </message>
     <message>
         <source>Battle Equipment Sound</source>
-        <translation>Dźwięk wyposażenia w bitwie</translation>
+        <translation>Dźwięk materiałów eksploatacyjnych w bitwie</translation>
     </message>
     <message>
         <source>No SOUNDBANK for Music found. Function disabled</source>
@@ -902,6 +902,65 @@ Nadpisać go ustawieniami widocznymi tutaj?</translation>
     </message>
 </context>
 <context>
+    <name>veltram::MessageBox</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+</context>
+<context>
+    <name>veltram::Pictures</name>
+    <message>
+        <source>Sound Mod Settings  -  Nations Edition</source>
+        <extracomment>On the banner of the mod&apos;s edition with the nations&apos; flags, under VELTRAM; &quot;Nations Edition&quot; is the edition&apos;s name. At most about 336 px at 18 px bold.</extracomment>
+        <translation>Ustawienia moda dźwiękowego  -  Nations Edition</translation>
+    </message>
+    <message>
+        <source>Sound Mod Settings</source>
+        <extracomment>On the main window&apos;s banner, under VELTRAM. At most about 560 px at 18 px bold.</extracomment>
+        <translation>Ustawienia moda dźwiękowego</translation>
+    </message>
+    <message>
+        <source>Engine Sounds</source>
+        <extracomment>An add-on pack&apos;s name on its button, under VELTRAM: at most about 136 px at 13 px bold.</extracomment>
+        <translation>Dźwięki silników</translation>
+    </message>
+    <message>
+        <source>Gun Sounds</source>
+        <extracomment>An add-on pack&apos;s name on its button, under VELTRAM: at most about 136 px at 13 px bold.</extracomment>
+        <translation>Dźwięki dział</translation>
+    </message>
+    <message>
+        <source>Hit Sounds</source>
+        <extracomment>An add-on pack&apos;s name on its button, under VELTRAM: at most about 136 px at 13 px bold.</extracomment>
+        <translation>Dźwięki trafień</translation>
+    </message>
+    <message>
+        <source>Ingame Voices</source>
+        <extracomment>An add-on pack&apos;s name on its button, under VELTRAM: at most about 136 px at 13 px bold.</extracomment>
+        <translation>Głosy w grze</translation>
+    </message>
+    <message>
+        <source>custom hangars</source>
+        <extracomment>Small, in lower case, on the button to the custom hangars&apos; page, under HANGARS.</extracomment>
+        <translation>własne garaże</translation>
+    </message>
+    <message>
+        <source>homepage</source>
+        <extracomment>Small, in lower case, on the button to the mod&apos;s homepage, under VELTRAM.</extracomment>
+        <translation>strona moda</translation>
+    </message>
+    <message>
+        <source>support the mod</source>
+        <extracomment>Small, in lower case, on the button to the donation page, under DONATE.</extracomment>
+        <translation>wesprzyj moda</translation>
+    </message>
+</context>
+<context>
     <name>veltram::Program</name>
     <message>
         <source>Select your World of Tanks directory!</source>
@@ -919,12 +978,12 @@ Nadpisać go ustawieniami widocznymi tutaj?</translation>
     </message>
     <message>
         <source>Error</source>
-        <extracomment>%1 is a folder, a file or an element of the settings file.</extracomment>
         <translation>Błąd</translation>
     </message>
     <message>
         <source>Couldn&apos;t load: %1<byte value="xd"/>
 Execution stopped!</source>
+        <extracomment>%1 is a folder, a file or an element of the settings file.</extracomment>
         <translation>Nie udało się wczytać: %1<byte value="xd"/>
 Działanie przerwane!</translation>
     </message>
@@ -933,7 +992,7 @@ Działanie przerwane!</translation>
     <name>veltram::SettingsDocument</name>
     <message>
         <source>Cannot save %1: %2</source>
-        <extracomment>%1 is the settings file, %2 the reason, a sentence that ends in a full stop.</extracomment>
+        <extracomment>%1 is the settings file, %2 the reason: a sentence of ours that ends in a full stop, or the system&apos;s own words.</extracomment>
         <translation>Nie można zapisać %1: %2</translation>
     </message>
     <message>
@@ -942,7 +1001,7 @@ Działanie przerwane!</translation>
     </message>
     <message>
         <source>Cannot save %1: the file is in use by another program. Close that program and save again.</source>
-        <translation>Nie można zapisać %1: plik jest używany przez inny program. Zamknij ten program i zapisz ponownie.</translation>
+        <translation>Nie można zapisać %1: plik jest używany przez inny program. Zamknij tamten program i zapisz ponownie.</translation>
     </message>
     <message>
         <source>Cannot save %1: the folder %2 is read-only.</source>

@@ -130,7 +130,7 @@ Thanks to everyone who sent recordings, bug reports and ideas.</source>
     </message>
     <message>
         <source>Cancel and Close</source>
-        <translation>Отмена и выход</translation>
+        <translation>Отменить и выйти</translation>
     </message>
     <message>
         <source>Help and Information</source>
@@ -186,7 +186,7 @@ Thanks to everyone who sent recordings, bug reports and ideas.</source>
     </message>
     <message>
         <source>Select your Lobby Music. WoT Original Lobby Music differs between Standard / Premium style.</source>
-        <translation>Выберите музыку в ангаре. Оригинальная музыка WoT в ангаре различается для стандартного и премиум ангара.</translation>
+        <translation>Выберите музыку в ангаре. Оригинальная музыка WoT в ангаре различается для стандартного и премиум-ангара.</translation>
     </message>
     <message>
         <source>Hangar Music</source>
@@ -231,7 +231,7 @@ Thanks to everyone who sent recordings, bug reports and ideas.</source>
     </message>
     <message>
         <source>Select your Lobby Ambiente. WoT Original Lobby Ambiente differs between Standard / Premium style.</source>
-        <translation>Выберите звуки окружения в ангаре. Оригинальные звуки WoT различаются для стандартного и премиум ангара.</translation>
+        <translation>Выберите звуки окружения в ангаре. Оригинальные звуки WoT различаются для стандартного и премиум-ангара.</translation>
     </message>
     <message>
         <source>Hangar Ambient Sound</source>
@@ -709,7 +709,7 @@ Differs between: 5min, 3min, 1min, 30sec, 5sec. Not compatible with Pellmors UT 
     </message>
     <message>
         <source>If checked, Camouflage will be erased from all tank in battle.</source>
-        <translation>Если флажок установлен, в бою с всех танков убирается камуфляж.</translation>
+        <translation>Если флажок установлен, в бою со всех танков убирается камуфляж.</translation>
     </message>
     <message>
         <source>Battle Camo Remover</source>
@@ -721,7 +721,7 @@ Differs between: 5min, 3min, 1min, 30sec, 5sec. Not compatible with Pellmors UT 
     </message>
     <message>
         <source>If checked, Paints will be erased from all tank in battle.</source>
-        <translation>Если флажок установлен, в бою с всех танков убирается окраска.</translation>
+        <translation>Если флажок установлен, в бою со всех танков убирается окраска.</translation>
     </message>
     <message>
         <source>Battle Paint Remover</source>
@@ -805,11 +805,11 @@ Differs between: 5min, 3min, 1min, 30sec, 5sec. Not compatible with Pellmors UT 
     </message>
     <message>
         <source>Enable or Disable  Sound when Ribbon Panel Show/UnShow</source>
-        <translation>Включает или выключает звук при показе и скрытии ленты достижений</translation>
+        <translation>Включает или выключает звук при показе и скрытии лент эффективности</translation>
     </message>
     <message>
         <source>Ribbon Panel Sound</source>
-        <translation>Звук ленты достижений</translation>
+        <translation>Звук лент эффективности</translation>
     </message>
     <message>
         <source>Plays a sound like a bell if you make a critical hit (Gun / Treads) on an enemy tank.</source>
@@ -902,6 +902,65 @@ Overwrite it with the settings shown here?</source>
     </message>
 </context>
 <context>
+    <name>veltram::MessageBox</name>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выделить всё</translation>
+    </message>
+</context>
+<context>
+    <name>veltram::Pictures</name>
+    <message>
+        <source>Sound Mod Settings  -  Nations Edition</source>
+        <extracomment>On the banner of the mod&apos;s edition with the nations&apos; flags, under VELTRAM; &quot;Nations Edition&quot; is the edition&apos;s name. At most about 336 px at 18 px bold.</extracomment>
+        <translation>Настройки звукового мода  -  Nations Edition</translation>
+    </message>
+    <message>
+        <source>Sound Mod Settings</source>
+        <extracomment>On the main window&apos;s banner, under VELTRAM. At most about 560 px at 18 px bold.</extracomment>
+        <translation>Настройки звукового мода</translation>
+    </message>
+    <message>
+        <source>Engine Sounds</source>
+        <extracomment>An add-on pack&apos;s name on its button, under VELTRAM: at most about 136 px at 13 px bold.</extracomment>
+        <translation>Звуки двигателей</translation>
+    </message>
+    <message>
+        <source>Gun Sounds</source>
+        <extracomment>An add-on pack&apos;s name on its button, under VELTRAM: at most about 136 px at 13 px bold.</extracomment>
+        <translation>Звуки орудий</translation>
+    </message>
+    <message>
+        <source>Hit Sounds</source>
+        <extracomment>An add-on pack&apos;s name on its button, under VELTRAM: at most about 136 px at 13 px bold.</extracomment>
+        <translation>Звуки попаданий</translation>
+    </message>
+    <message>
+        <source>Ingame Voices</source>
+        <extracomment>An add-on pack&apos;s name on its button, under VELTRAM: at most about 136 px at 13 px bold.</extracomment>
+        <translation>Голоса в игре</translation>
+    </message>
+    <message>
+        <source>custom hangars</source>
+        <extracomment>Small, in lower case, on the button to the custom hangars&apos; page, under HANGARS.</extracomment>
+        <translation>свои ангары</translation>
+    </message>
+    <message>
+        <source>homepage</source>
+        <extracomment>Small, in lower case, on the button to the mod&apos;s homepage, under VELTRAM.</extracomment>
+        <translation>сайт мода</translation>
+    </message>
+    <message>
+        <source>support the mod</source>
+        <extracomment>Small, in lower case, on the button to the donation page, under DONATE.</extracomment>
+        <translation>поддержать мод</translation>
+    </message>
+</context>
+<context>
     <name>veltram::Program</name>
     <message>
         <source>Select your World of Tanks directory!</source>
@@ -919,12 +978,12 @@ Overwrite it with the settings shown here?</source>
     </message>
     <message>
         <source>Error</source>
-        <extracomment>%1 is a folder, a file or an element of the settings file.</extracomment>
         <translation>Ошибка</translation>
     </message>
     <message>
         <source>Couldn&apos;t load: %1<byte value="xd"/>
 Execution stopped!</source>
+        <extracomment>%1 is a folder, a file or an element of the settings file.</extracomment>
         <translation>Не удалось загрузить: %1<byte value="xd"/>
 Работа остановлена!</translation>
     </message>
@@ -933,7 +992,7 @@ Execution stopped!</source>
     <name>veltram::SettingsDocument</name>
     <message>
         <source>Cannot save %1: %2</source>
-        <extracomment>%1 is the settings file, %2 the reason, a sentence that ends in a full stop.</extracomment>
+        <extracomment>%1 is the settings file, %2 the reason: a sentence of ours that ends in a full stop, or the system&apos;s own words.</extracomment>
         <translation>Не удалось сохранить %1: %2</translation>
     </message>
     <message>
@@ -942,7 +1001,7 @@ Execution stopped!</source>
     </message>
     <message>
         <source>Cannot save %1: the file is in use by another program. Close that program and save again.</source>
-        <translation>Не удалось сохранить %1: файл используется другой программой. Закройте эту программу и сохраните снова.</translation>
+        <translation>Не удалось сохранить %1: файл используется другой программой. Закройте ту программу и сохраните снова.</translation>
     </message>
     <message>
         <source>Cannot save %1: the folder %2 is read-only.</source>

@@ -845,11 +845,11 @@ Ayırt eder: 5 dk, 3 dk, 1 dk, 30 sn, 5 sn. Pellmors UT Anouncer ile uyumlu değ
     </message>
     <message>
         <source>Enable or Disable VELTRAM Sound for activate Equipment in Battle</source>
-        <translation>Savaşta teçhizat kullanıldığında çalan VELTRAM sesini açar ya da kapatır</translation>
+        <translation>Savaşta sarf malzemesi kullanıldığında çalan VELTRAM sesini açar ya da kapatır</translation>
     </message>
     <message>
         <source>Battle Equipment Sound</source>
-        <translation>Savaş Teçhizatı Sesi</translation>
+        <translation>Savaş Sarf Malzemesi Sesi</translation>
     </message>
     <message>
         <source>No SOUNDBANK for Music found. Function disabled</source>
@@ -857,19 +857,19 @@ Ayırt eder: 5 dk, 3 dk, 1 dk, 30 sn, 5 sn. Pellmors UT Anouncer ile uyumlu değ
     </message>
     <message>
         <source>Engine Sounds Mod Available</source>
-        <translation>Motor Sesleri Modu mevcut</translation>
+        <translation>Motor Sesleri Modu Mevcut</translation>
     </message>
     <message>
         <source>Gun Sounds Mod Available</source>
-        <translation>Top Sesleri Modu mevcut</translation>
+        <translation>Top Sesleri Modu Mevcut</translation>
     </message>
     <message>
         <source>Hit Sounds Mod Available</source>
-        <translation>İsabet Sesleri Modu mevcut</translation>
+        <translation>İsabet Sesleri Modu Mevcut</translation>
     </message>
     <message>
         <source>IngameVoice Sound Mod Available</source>
-        <translation>Oyun İçi Ses Modu mevcut</translation>
+        <translation>Oyun İçi Ses Modu Mevcut</translation>
     </message>
     <message>
         <source>Enable or Disable Custom SixthSense Icon (must copy sixthsense.png to %1scripts/client/gui/mods/veltram)</source>
@@ -902,6 +902,65 @@ Burada gösterilen ayarlarla üzerine yazılsın mı?</translation>
     </message>
 </context>
 <context>
+    <name>veltram::MessageBox</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tümünü Seç</translation>
+    </message>
+</context>
+<context>
+    <name>veltram::Pictures</name>
+    <message>
+        <source>Sound Mod Settings  -  Nations Edition</source>
+        <extracomment>On the banner of the mod&apos;s edition with the nations&apos; flags, under VELTRAM; &quot;Nations Edition&quot; is the edition&apos;s name. At most about 336 px at 18 px bold.</extracomment>
+        <translation>Ses Modu Ayarları  -  Nations Edition</translation>
+    </message>
+    <message>
+        <source>Sound Mod Settings</source>
+        <extracomment>On the main window&apos;s banner, under VELTRAM. At most about 560 px at 18 px bold.</extracomment>
+        <translation>Ses Modu Ayarları</translation>
+    </message>
+    <message>
+        <source>Engine Sounds</source>
+        <extracomment>An add-on pack&apos;s name on its button, under VELTRAM: at most about 136 px at 13 px bold.</extracomment>
+        <translation>Motor Sesleri</translation>
+    </message>
+    <message>
+        <source>Gun Sounds</source>
+        <extracomment>An add-on pack&apos;s name on its button, under VELTRAM: at most about 136 px at 13 px bold.</extracomment>
+        <translation>Top Sesleri</translation>
+    </message>
+    <message>
+        <source>Hit Sounds</source>
+        <extracomment>An add-on pack&apos;s name on its button, under VELTRAM: at most about 136 px at 13 px bold.</extracomment>
+        <translation>İsabet Sesleri</translation>
+    </message>
+    <message>
+        <source>Ingame Voices</source>
+        <extracomment>An add-on pack&apos;s name on its button, under VELTRAM: at most about 136 px at 13 px bold.</extracomment>
+        <translation>Oyun İçi Sesler</translation>
+    </message>
+    <message>
+        <source>custom hangars</source>
+        <extracomment>Small, in lower case, on the button to the custom hangars&apos; page, under HANGARS.</extracomment>
+        <translation>özel garajlar</translation>
+    </message>
+    <message>
+        <source>homepage</source>
+        <extracomment>Small, in lower case, on the button to the mod&apos;s homepage, under VELTRAM.</extracomment>
+        <translation>ana sayfa</translation>
+    </message>
+    <message>
+        <source>support the mod</source>
+        <extracomment>Small, in lower case, on the button to the donation page, under DONATE.</extracomment>
+        <translation>modu destekleyin</translation>
+    </message>
+</context>
+<context>
     <name>veltram::Program</name>
     <message>
         <source>Select your World of Tanks directory!</source>
@@ -919,12 +978,12 @@ Burada gösterilen ayarlarla üzerine yazılsın mı?</translation>
     </message>
     <message>
         <source>Error</source>
-        <extracomment>%1 is a folder, a file or an element of the settings file.</extracomment>
         <translation>Hata</translation>
     </message>
     <message>
         <source>Couldn&apos;t load: %1<byte value="xd"/>
 Execution stopped!</source>
+        <extracomment>%1 is a folder, a file or an element of the settings file.</extracomment>
         <translation>Yüklenemedi: %1<byte value="xd"/>
 Çalışma durduruldu!</translation>
     </message>
@@ -933,7 +992,7 @@ Execution stopped!</source>
     <name>veltram::SettingsDocument</name>
     <message>
         <source>Cannot save %1: %2</source>
-        <extracomment>%1 is the settings file, %2 the reason, a sentence that ends in a full stop.</extracomment>
+        <extracomment>%1 is the settings file, %2 the reason: a sentence of ours that ends in a full stop, or the system&apos;s own words.</extracomment>
         <translation>%1 kaydedilemiyor: %2</translation>
     </message>
     <message>

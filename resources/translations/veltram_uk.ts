@@ -65,11 +65,11 @@ deactivated &quot;CustomIcon&quot;</source>
     </message>
     <message>
         <source>Mod Name:</source>
-        <translation>Назва мода:</translation>
+        <translation>Назва моду:</translation>
     </message>
     <message>
         <source>Mod Version:</source>
-        <translation>Версія мода:</translation>
+        <translation>Версія моду:</translation>
     </message>
     <message>
         <source>Needed WoT Version:</source>
@@ -186,7 +186,7 @@ Thanks to everyone who sent recordings, bug reports and ideas.</source>
     </message>
     <message>
         <source>Select your Lobby Music. WoT Original Lobby Music differs between Standard / Premium style.</source>
-        <translation>Виберіть музику в ангарі. Оригінальна музика WoT в ангарі різниться для стандартного й преміум ангара.</translation>
+        <translation>Виберіть музику в ангарі. Оригінальна музика WoT в ангарі різниться для стандартного й преміум-ангара.</translation>
     </message>
     <message>
         <source>Hangar Music</source>
@@ -231,7 +231,7 @@ Thanks to everyone who sent recordings, bug reports and ideas.</source>
     </message>
     <message>
         <source>Select your Lobby Ambiente. WoT Original Lobby Ambiente differs between Standard / Premium style.</source>
-        <translation>Виберіть звуки оточення в ангарі. Оригінальні звуки WoT різняться для стандартного й преміум ангара.</translation>
+        <translation>Виберіть звуки оточення в ангарі. Оригінальні звуки WoT різняться для стандартного й преміум-ангара.</translation>
     </message>
     <message>
         <source>Hangar Ambient Sound</source>
@@ -805,11 +805,11 @@ Differs between: 5min, 3min, 1min, 30sec, 5sec. Not compatible with Pellmors UT 
     </message>
     <message>
         <source>Enable or Disable  Sound when Ribbon Panel Show/UnShow</source>
-        <translation>Вмикає або вимикає звук під час показу й приховування стрічки досягнень</translation>
+        <translation>Вмикає або вимикає звук під час показу й приховування стрічок ефективності</translation>
     </message>
     <message>
         <source>Ribbon Panel Sound</source>
-        <translation>Звук стрічки досягнень</translation>
+        <translation>Звук стрічок ефективності</translation>
     </message>
     <message>
         <source>Plays a sound like a bell if you make a critical hit (Gun / Treads) on an enemy tank.</source>
@@ -902,6 +902,65 @@ Overwrite it with the settings shown here?</source>
     </message>
 </context>
 <context>
+    <name>veltram::MessageBox</name>
+    <message>
+        <source>Copy</source>
+        <translation>Копіювати</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Виділити все</translation>
+    </message>
+</context>
+<context>
+    <name>veltram::Pictures</name>
+    <message>
+        <source>Sound Mod Settings  -  Nations Edition</source>
+        <extracomment>On the banner of the mod&apos;s edition with the nations&apos; flags, under VELTRAM; &quot;Nations Edition&quot; is the edition&apos;s name. At most about 336 px at 18 px bold.</extracomment>
+        <translation>Налаштування звукового моду  -  Nations Edition</translation>
+    </message>
+    <message>
+        <source>Sound Mod Settings</source>
+        <extracomment>On the main window&apos;s banner, under VELTRAM. At most about 560 px at 18 px bold.</extracomment>
+        <translation>Налаштування звукового моду</translation>
+    </message>
+    <message>
+        <source>Engine Sounds</source>
+        <extracomment>An add-on pack&apos;s name on its button, under VELTRAM: at most about 136 px at 13 px bold.</extracomment>
+        <translation>Звуки двигунів</translation>
+    </message>
+    <message>
+        <source>Gun Sounds</source>
+        <extracomment>An add-on pack&apos;s name on its button, under VELTRAM: at most about 136 px at 13 px bold.</extracomment>
+        <translation>Звуки гармат</translation>
+    </message>
+    <message>
+        <source>Hit Sounds</source>
+        <extracomment>An add-on pack&apos;s name on its button, under VELTRAM: at most about 136 px at 13 px bold.</extracomment>
+        <translation>Звуки влучань</translation>
+    </message>
+    <message>
+        <source>Ingame Voices</source>
+        <extracomment>An add-on pack&apos;s name on its button, under VELTRAM: at most about 136 px at 13 px bold.</extracomment>
+        <translation>Голоси в грі</translation>
+    </message>
+    <message>
+        <source>custom hangars</source>
+        <extracomment>Small, in lower case, on the button to the custom hangars&apos; page, under HANGARS.</extracomment>
+        <translation>власні ангари</translation>
+    </message>
+    <message>
+        <source>homepage</source>
+        <extracomment>Small, in lower case, on the button to the mod&apos;s homepage, under VELTRAM.</extracomment>
+        <translation>сайт моду</translation>
+    </message>
+    <message>
+        <source>support the mod</source>
+        <extracomment>Small, in lower case, on the button to the donation page, under DONATE.</extracomment>
+        <translation>підтримати мод</translation>
+    </message>
+</context>
+<context>
     <name>veltram::Program</name>
     <message>
         <source>Select your World of Tanks directory!</source>
@@ -919,12 +978,12 @@ Overwrite it with the settings shown here?</source>
     </message>
     <message>
         <source>Error</source>
-        <extracomment>%1 is a folder, a file or an element of the settings file.</extracomment>
         <translation>Помилка</translation>
     </message>
     <message>
         <source>Couldn&apos;t load: %1<byte value="xd"/>
 Execution stopped!</source>
+        <extracomment>%1 is a folder, a file or an element of the settings file.</extracomment>
         <translation>Не вдалося завантажити: %1<byte value="xd"/>
 Роботу зупинено!</translation>
     </message>
@@ -933,7 +992,7 @@ Execution stopped!</source>
     <name>veltram::SettingsDocument</name>
     <message>
         <source>Cannot save %1: %2</source>
-        <extracomment>%1 is the settings file, %2 the reason, a sentence that ends in a full stop.</extracomment>
+        <extracomment>%1 is the settings file, %2 the reason: a sentence of ours that ends in a full stop, or the system&apos;s own words.</extracomment>
         <translation>Не вдалося зберегти %1: %2</translation>
     </message>
     <message>
@@ -942,7 +1001,7 @@ Execution stopped!</source>
     </message>
     <message>
         <source>Cannot save %1: the file is in use by another program. Close that program and save again.</source>
-        <translation>Не вдалося зберегти %1: файл використовується іншою програмою. Закрийте цю програму та збережіть знову.</translation>
+        <translation>Не вдалося зберегти %1: файл використовується іншою програмою. Закрийте ту програму та збережіть знову.</translation>
     </message>
     <message>
         <source>Cannot save %1: the folder %2 is read-only.</source>

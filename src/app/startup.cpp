@@ -154,8 +154,8 @@ bool Program::LoadSettings() {
 }
 
 void Program::ShowLoadError(const QString& what) {
-    //: %1 is a folder, a file or an element of the settings file.
     showMessage(main_.get(), QMessageBox::Critical, tr("Error"),
+                //: %1 is a folder, a file or an element of the settings file.
                 tr("Couldn't load: %1\r\nExecution stopped!").arg(what));
 }
 

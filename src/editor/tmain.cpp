@@ -6,6 +6,7 @@
 #include "windows/logofile.h"
 #include "windows/look.h"
 #include "windows/messagebox.h"
+#include "windows/pictures.h"
 #include "windows/tfwarning.h"
 
 #include <QCloseEvent>
@@ -136,6 +137,15 @@ constexpr LinkButton LinkButtons[]{
     {&Ui::Tmain::Custom_button, veltram::Link::CustomHangars},
 };
 
+// The standard banner and the seven buttons' plates, with their words in the player's language.
+void drawPictures(Ui::Tmain& f, qreal ratio) {
+    f.Logo->setPixmap(veltram::bannerPicture(veltram::Banner::Standard, ratio));
+    for (const InfoButton& row : InfoButtons)
+        (f.*row.button)->setIcon(veltram::infoPicture(row.pack, ratio));
+    for (const LinkButton& row : LinkButtons)
+        (f.*row.button)->setIcon(veltram::linkPicture(row.link, ratio));
+}
+
 } // namespace
 
 Tmain::Tmain(veltram::Session& session, QWidget* parent)
@@ -180,6 +190,7 @@ Tmain::Tmain(veltram::Session& session, QWidget* parent)
     }
     veltram::setComboColours(ui->dd_tankcamo, veltram::SilverColour);
 
+    drawPictures(*ui, devicePixelRatio());
     connect(ui->btn_save, &QPushButton::clicked, this, &Tmain::btn_applyClick);
     connect(ui->btn_cancel, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->HelpButton, &QPushButton::clicked, this,
@@ -360,10 +371,8 @@ void Tmain::switchOffAmbient() {
 void Tmain::setBanner(veltram::Banner banner, const QStringList& logoFiles) {
     if (const std::optional<QPixmap> logo = veltram::loadLogo(logoFiles))
         ui->Logo->setPixmap(*logo);
-    else if (banner == veltram::Banner::Flags)
-        ui->Logo->setPixmap(QPixmap(QStringLiteral(":/pictures/banner-flags.png")));
-    else if (banner == veltram::Banner::Light)
-        ui->Logo->setPixmap(QPixmap(QStringLiteral(":/pictures/banner-light.png")));
+    else if (banner != veltram::Banner::Standard) // the window was made with the standard one
+        ui->Logo->setPixmap(veltram::bannerPicture(banner, devicePixelRatio()));
 }
 
 void Tmain::dropCustomChoice(CustomBank bank) {

@@ -191,7 +191,8 @@ QString refusalReason(const QString& path, const QString& systemReason) {
                                            "Cannot save %1: the folder %2 is read-only.")
             .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(folder.filePath()));
 #endif
-    return QStringLiteral("Cannot save %1: %2").arg(QDir::toNativeSeparators(path), systemReason);
+    return QCoreApplication::translate("veltram::SettingsDocument", "Cannot save %1: %2")
+        .arg(QDir::toNativeSeparators(path), systemReason);
 }
 
 const char Declaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
@@ -327,7 +328,8 @@ bool SettingsDocument::changedOnDisk(const QString& path) const {
 
 std::optional<QString> SettingsDocument::SaveSettingsDocument(const QString& path) {
     const auto failure = [&path](const QString& reason) {
-        //: %1 is the settings file, %2 the reason, a sentence that ends in a full stop.
+        //: %1 is the settings file, %2 the reason: a sentence of ours that ends in a full stop,
+        //: or the system's own words.
         return tr("Cannot save %1: %2").arg(QDir::toNativeSeparators(path), reason);
     };
     // Replacing the file by a rename would get past a read-only flag that the player set. A

@@ -5,9 +5,10 @@
 
 namespace veltram {
 
-// A message box of the program. Qt's box breaks its lines only at spaces and would cut a long
-// path, so the text gets invisible break opportunities after its path separators; it reads
-// and, where Ctrl+C copies a box, copies as given.
+// A message box of the program. Its text is shown, read out and copied exactly as given. Qt's
+// box breaks lines only where words end and lets a longer word, such as a path with
+// backslashes, run out of the box; this one breaks such a word where the line ends. It shows
+// the text it is made with: give the whole text here.
 std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, QMessageBox::Icon icon,
                                             const QString& title, const QString& text,
                                             QMessageBox::StandardButtons buttons = QMessageBox::Ok);
@@ -16,8 +17,5 @@ std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, QMessageBox::Icon i
 QMessageBox::StandardButton showMessage(QWidget* parent, QMessageBox::Icon icon,
                                         const QString& title, const QString& text,
                                         QMessageBox::StandardButtons buttons = QMessageBox::Ok);
-
-// The text a message box shows, without the break opportunities it was given.
-QString shownText(const QMessageBox& box);
 
 } // namespace veltram

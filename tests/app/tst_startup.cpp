@@ -4,7 +4,7 @@
 #include "support/copyseam.h"
 #include "support/startup.h"
 #include "support/writefault.h"
-#include "windows/messagebox.h"
+#include "windows/pictures.h"
 #include "windows/tabout.h"
 #include "windows/tfcopy.h"
 #include "windows/tfwarning.h"
@@ -68,7 +68,7 @@ public:
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible())
                 return;
-            SeenBox seen{box->windowTitle(), shownText(*box), box->icon(), {}, {}};
+            SeenBox seen{box->windowTitle(), box->text(), box->icon(), {}, {}};
             QAbstractButton* chosen = box->buttons().constFirst();
             for (QAbstractButton* button : box->buttons()) {
                 seen.buttons << button->text();
@@ -910,9 +910,8 @@ private slots:
                                            : QStringLiteral(" v.1.13.0.1 #1234"));
             QCOMPARE(control<QPushButton>(app.mainWindow(), "engine_info_button")->isEnabled(),
                      false);
-            const QImage shown = control<QLabel>(app.mainWindow(), "Logo")->pixmap().toImage();
-            const QImage banner(":/pictures/banner.png");
-            QCOMPARE(shown, banner.convertToFormat(shown.format()));
+            QCOMPARE(control<QLabel>(app.mainWindow(), "Logo")->pixmap().toImage(),
+                     veltram::bannerPicture(veltram::Banner::Standard, 1).toImage());
         }
 #ifdef Q_OS_UNIX
         QVERIFY2(!watchdog.unblocked(), "start-up waited on the FIFO until the test wrote to it");
@@ -923,14 +922,12 @@ private slots:
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QString>("expected");
         const QStringList banks{"audioww/veltram_music.bnk", "audioww/veltram_historical.bnk"};
-        QTest::newRow("standard") << banks << ":/pictures/banner.png";
-        QTest::newRow("flags") << (banks + QStringList{"gui/flash/FlagsLib.swf"})
-                               << ":/pictures/banner-flags.png";
+        QTest::newRow("standard") << banks << "standard";
+        QTest::newRow("flags") << (banks + QStringList{"gui/flash/FlagsLib.swf"}) << "flags";
         QTest::newRow("flags without music bank is light")
-            << QStringList{"audioww/veltram_historical.bnk", "gui/flash/FlagsLib.swf"}
-            << ":/pictures/banner-light.png";
+            << QStringList{"audioww/veltram_historical.bnk", "gui/flash/FlagsLib.swf"} << "light";
         QTest::newRow("music bank without historical bank is light")
-            << QStringList{"audioww/veltram_music.bnk"} << ":/pictures/banner-light.png";
+            << QStringList{"audioww/veltram_music.bnk"} << "light";
         QTest::newRow("gif logo beats png and banners")
             << QStringList{"VELTRAM_Addon_Logo.gif", "VELTRAM_Addon_Logo.png"} << "gif";
         QTest::newRow("undecodable gif counts as missing")
@@ -961,9 +958,10 @@ private slots:
         else if (expected == "png")
             QCOMPARE(shown.size(), QSize(3, 3));
         else {
-            const QImage banner(expected);
-            QVERIFY2(!banner.isNull(), "the pictures are built into the program");
-            QCOMPARE(shown, banner.convertToFormat(shown.format()));
+            const veltram::Banner edition = expected == "flags"   ? veltram::Banner::Flags
+                                            : expected == "light" ? veltram::Banner::Light
+                                                                  : veltram::Banner::Standard;
+            QCOMPARE(shown, veltram::bannerPicture(edition, 1).toImage());
         }
     }
 };

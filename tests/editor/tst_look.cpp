@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -94,7 +93,6 @@ private slots:
     void fit_data();
     void fit();
     void fitChecksFire();
-    void messageBoxKeepsItsText();
     void warningStaysCentred_data();
     void warningStaysCentred();
     void designPaletteIsTheLightDesktops();
@@ -179,22 +177,6 @@ void TestLook::fitChecksFire() {
     QVERIFY2(problems.contains(QLatin1String("outside: at 150,50 100x40 leaves")),
              qPrintable(problems));
     QCOMPARE(problems.count(QLatin1Char('\n')), 2);
-}
-
-// A path's break opportunities are never seen: not in the text, nor where Ctrl+C copies a box.
-void TestLook::messageBoxKeepsItsText() {
-    const QString text = QStringLiteral("Cannot save C:\\Games\\VELTRAM.xml: ./ and / alone");
-    const std::unique_ptr<QMessageBox> box = veltram::makeMessageBox(
-        nullptr, QMessageBox::Warning, QStringLiteral("Veltram"), text, QMessageBox::Ok);
-    QCOMPARE(veltram::shownText(*box), text);
-    QVERIFY(box->text() != text);
-#ifdef Q_OS_WIN
-    box->show();
-    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
-    QTest::keySequence(box.get(), QKeySequence::Copy);
-    const QString copied = QGuiApplication::clipboard()->text();
-    QVERIFY2(copied.contains(text), qPrintable(copied));
-#endif
 }
 
 void TestLook::warningStaysCentred_data() {

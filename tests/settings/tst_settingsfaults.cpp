@@ -13,6 +13,7 @@
 #include <QStringConverter>
 #include <QTest>
 #include <QThread>
+#include <QTranslator>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -394,6 +395,36 @@ private slots:
         QCOMPARE(QFileInfo(file).isSymLink(), kind == "read-only link");
         QCOMPARE(filesBeside(game),
                  QStringList{kind == "folder" ? "VELTRAM.xml.away" : "VELTRAM.xml"});
+    }
+
+    // The reason of a refused save reaches the player in their language, also where it is
+    // the system's.
+    void saveRefusedIsTranslated() {
+        // Marks every text of the document that goes through the translation.
+        class Marking : public QTranslator {
+        public:
+            bool isEmpty() const override { return false; }
+            QString translate(const char* context, const char* source, const char*,
+                              int) const override {
+                return QByteArray(context) == "veltram::SettingsDocument"
+                           ? "translated: " + QString::fromUtf8(source)
+                           : QString();
+            }
+        } marking;
+        GameFolder game;
+        const GamePaths paths = game.paths();
+        SettingsDocument doc;
+        QCOMPARE(doc.OpenSettingsDocument(paths.GameDir, paths.SettingsPath), QString());
+        QCOMPARE(doc.BindSettingNodes(paths.SettingsPath), QString());
+        // A folder in the file's place: the system refuses the file itself.
+        const QString file = game.settingsFile();
+        QVERIFY(QFile::rename(file, file + ".away"));
+        QVERIFY(QDir().mkpath(file));
+        QCoreApplication::installTranslator(&marking);
+        const std::optional<QString> error = doc.SaveSettingsDocument(paths.settingsFile());
+        QCoreApplication::removeTranslator(&marking);
+        QVERIFY(error.has_value());
+        QVERIFY2(error->startsWith("translated: Cannot save "), qPrintable(*error));
     }
 
     // A save killed at any moment leaves the whole old or the whole new file. The trials are
