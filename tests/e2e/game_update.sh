@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# The real program after a game update, in a real X window on Xvfb, driven with xdotool. In a
+# copy of the sample installation the game was updated from 1.13.0.0 to 1.14.0.0: paths.xml names
+# the new folder, where the mod was installed again with its default settings, and the player's
+# choices stay in the 1.13.0.0 folder.
+#  1. the question appears once; Escape keeps the new file's values, "Cancel and Close" writes
+#     nothing, and a second start asks nothing;
+#  2. in another copy, Return ("Bring my choices") brings the choices, writing nothing yet;
+#     "Save and Close" writes them into the 1.14.0.0 file, with the clan-logo remover that the
+#     decal remover forces; the 1.13.0.0 file stays byte-identical; a second start asks nothing;
+#  3. with no settings file in 1.14.0.0: one error box, exit code 1, nothing written.
+# The answers are kept in a configuration folder of the test's own.
+set -euo pipefail
+exe="$1"
+demo="$2"
+
+if [ -z "${INSIDE_XVFB:-}" ]; then
+    INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$0" "$@"
+fi
+
+work="$(mktemp -d)"
+trap 'stop_editor; rm -rf "$work"' EXIT
+unset QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" XDG_CONFIG_HOME="$work/config"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+mkdir "$HOME"
+
+wait_seconds=30
+source "$(dirname "$0")/common.sh"
+
+below_version="scripts/client/gui/mods/VELTRAM/VELTRAM.xml"
+
+# A copy of the sample installation after the update; the player had chosen winter camouflage,
+# the decal remover (the clan-logo remover left off, as only a hand-edited file has it) and
+# other hangar music.
+updated_game() {
+    local game="$1"
+    cp -r "$demo" "$game"
+    mv "$game/res_mods/1.13.0.1" "$game/res_mods/1.13.0.0"
+    sed -i -e 's|<TankCamo>default</TankCamo>|<TankCamo>winter</TankCamo>|' \
+        -e 's|<DecalRemover>False</DecalRemover>|<DecalRemover>True</DecalRemover>|' \
+        -e 's|<wwlobby>veltram_historical_music_all</wwlobby>|<wwlobby>veltram_Tron</wwlobby>|' \
+        "$game/res_mods/1.13.0.0/$below_version"
+    grep -q '<TankCamo>winter</TankCamo>' "$game/res_mods/1.13.0.0/$below_version" ||
+        fail "the earlier file was not edited"
+    mkdir -p "$game/res_mods/1.14.0.0/$(dirname "$below_version")"
+    cp -r "$demo/res_mods/1.13.0.1/audioww" "$game/res_mods/1.14.0.0/"
+    cp "$demo/res_mods/1.13.0.1/$below_version" "$game/res_mods/1.14.0.0/$below_version"
+    sed -i 's|res_mods/1.13.0.1|res_mods/1.14.0.0|' "$game/paths.xml"
+    touch -d '2001-01-01 00:00' "$game/res_mods/1.14.0.0/$below_version"
+    cp "$game/res_mods/1.13.0.0/$below_version" "$work/earlier.xml"
+}
+
+# Presses the key in the question until it is gone; fails when it does not come or stays.
+answer_question() {
+    local key="$1" box_id deadline
+    box_id="$(window_named '^Veltram$')" || fail "no question after the update"
+    sleep 1
+    [ "$(count_named '^Veltram$')" -eq 1 ] || fail "more than one question"
+    deadline=$(($(date +%s) + wait_seconds))
+    while [ "$(count_named '^Veltram$')" -ne 0 ]; do
+        [ "$(date +%s)" -lt "$deadline" ] || fail "the question stayed after $key"
+        focus "$box_id"
+        xdo key "$key" || true
+        sleep 1
+    done
+}
+
+# Escape in the main window is "Cancel and Close": pressed until the program ends with 0.
+cancel_and_close() {
+    local main_id deadline
+    main_id="$(window_named '^Veltram Settings v6\.27$')" || fail "the main window never appeared"
+    deadline=$(($(date +%s) + wait_seconds))
+    while kill -0 "$editor" 2>/dev/null && [ "$(date +%s)" -lt "$deadline" ]; do
+        focus "$main_id"
+        xdo key Escape || true
+        sleep 0.5
+    done
+    expect_exit 0 "after Escape in the main window"
+}
+
+# Starts the program in the game folder and checks that it asks nothing once it has read the
+# new settings file.
+start_without_question() {
+    local game="$1"
+    watch_read "$game/res_mods/1.14.0.0/$below_version"
+    (cd "$game" && exec "$exe" 2>>"$work/editor.log") &
+    editor=$!
+    wait_read "$game/res_mods/1.14.0.0/$below_version"
+    window_named '^Veltram Settings v6\.27$' >/dev/null || fail "the main window never appeared"
+    sleep 2
+    [ "$(count_named '^Veltram$')" -eq 0 ] || fail "asked again about the same update"
+}
+
+# --- 1. Escape keeps the new values -----------------------------------------------------------
+updated_game "$work/kept"
+new="$work/kept/res_mods/1.14.0.0/$below_version"
+cp "$new" "$work/new.xml"
+(cd "$work/kept" && exec "$exe" 2>>"$work/editor.log") &
+editor=$!
+answer_question Escape
+cancel_and_close
+cmp -s "$new" "$work/new.xml" || fail "the new file changed after Escape and Cancel"
+cmp -s "$work/kept/res_mods/1.13.0.0/$below_version" "$work/earlier.xml" ||
+    fail "the earlier file changed"
+[ -f "$XDG_CONFIG_HOME/Veltram/veltram-settings.ini" ] || fail "the answer was not kept"
+echo "ok: the question after the update, Escape keeps the new file's values, nothing written"
+
+start_without_question "$work/kept"
+cancel_and_close
+cmp -s "$new" "$work/new.xml" || fail "the new file changed on the second start"
+echo "ok: a second start asks nothing"
+
+# --- 2. Bring my choices ----------------------------------------------------------------------
+updated_game "$work/brought"
+new="$work/brought/res_mods/1.14.0.0/$below_version"
+cp "$new" "$work/new.xml"
+(cd "$work/brought" && exec "$exe" 2>>"$work/editor.log") &
+editor=$!
+# "Bring my choices" is the default button.
+answer_question Return
+sleep 1
+cmp -s "$new" "$work/new.xml" || fail "the new file was written before Save and Close"
+click_save_and_close
+expect_exit 0 "after Save and Close"
+expect_saved "$new"
+for element in '<TankCamo>winter</TankCamo>' '<DecalRemover>True</DecalRemover>' \
+    '<ClanLogoRemover>True</ClanLogoRemover>' '<wwlobby>veltram_Tron</wwlobby>'; do
+    grep -q "$element" "$new" || fail "the saved file lacks $element"
+done
+cmp -s "$work/brought/res_mods/1.13.0.0/$below_version" "$work/earlier.xml" ||
+    fail "the earlier file changed"
+echo "ok: Bring my choices, Save and Close writes them into 1.14.0.0, 1.13.0.0 byte-identical"
+
+start_without_question "$work/brought"
+cancel_and_close
+echo "ok: a second start asks nothing"
+
+# --- 3. no settings file in the new folder ----------------------------------------------------
+updated_game "$work/missing"
+rm "$work/missing/res_mods/1.14.0.0/$below_version"
+(cd "$work/missing" && exec "$exe" 2>>"$work/editor.log") &
+editor=$!
+answer_one_error_box "without a settings file in 1.14.0.0"
+expect_exit 1 "after the error box"
+[ ! -e "$work/missing/res_mods/1.14.0.0/$below_version" ] || fail "a settings file was written"
+cmp -s "$work/missing/res_mods/1.13.0.0/$below_version" "$work/earlier.xml" ||
+    fail "the earlier file changed"
+grep -q missing "$XDG_CONFIG_HOME/Veltram/veltram-settings.ini" && fail "an answer was kept"
+echo "ok: without a settings file in 1.14.0.0, one error box, exit code 1, nothing written"
