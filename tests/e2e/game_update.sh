@@ -3,23 +3,28 @@
 # copy of the sample installation the game was updated from 1.13.0.0 to 1.14.0.0: paths.xml names
 # the new folder, where the mod was installed again with its default settings, and the player's
 # choices stay in the 1.13.0.0 folder.
-#  1. the question appears once; Escape keeps the new file's values, "Cancel and Close" writes
-#     nothing, and a second start asks nothing;
+#  1. the question appears once and names both versions; Escape keeps the new file's values,
+#     "Cancel and Close" writes nothing, and a second start asks nothing;
 #  2. in another copy, Return ("Bring my choices") brings the choices, writing nothing yet;
 #     "Save and Close" writes them into the 1.14.0.0 file, with the clan-logo remover that the
 #     decal remover forces; the 1.13.0.0 file stays byte-identical; a second start asks nothing;
-#  3. with no settings file in 1.14.0.0: one error box, exit code 1, nothing written.
-# The answers are kept in a configuration folder of the test's own.
+#  3. with no settings file in 1.14.0.0: one error box, whose text names 1.13.0.0; exit code 1,
+#     nothing written.
+# The boxes' texts are read as a screen reader reads them, through AT-SPI, on the accessibility
+# bus of a D-Bus session of the test's own. The answers are kept in a configuration folder of the
+# test's own.
 set -euo pipefail
 exe="$1"
 demo="$2"
 
 if [ -z "${INSIDE_XVFB:-}" ]; then
-    INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$0" "$@"
+    INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
+        dbus-run-session -- bash "$0" "$@"
 fi
 
 work="$(mktemp -d)"
-trap 'stop_editor; rm -rf "$work"' EXIT
+launcher=""
+trap 'stop_editor; [ -n "$launcher" ] && kill "$launcher" 2>/dev/null; rm -rf "$work"' EXIT
 unset QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" XDG_CONFIG_HOME="$work/config"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -27,6 +32,24 @@ mkdir "$HOME"
 
 wait_seconds=30
 source "$(dirname "$0")/common.sh"
+
+# The boxes' texts are read as a screen reader reads them, through AT-SPI.
+/usr/libexec/at-spi-bus-launcher --launch-immediately >>"$work/a11y.log" 2>&1 &
+launcher=$!
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+# Waits until a line of a shown text reads exactly so (without the boxes' invisible break
+# opportunities, and without a CR at its end); fails with the shown texts otherwise.
+expect_shown_line() {
+    local deadline=$(($(date +%s) + wait_seconds))
+    until /usr/bin/python3 "$(dirname "$0")/accessible_names.py" 2>>"$work/a11y.log" |
+        sed -e 's/\xe2\x80\x8b//g' -e 's/\r$//' >"$work/names.txt" &&
+        grep -qxF "$1" "$work/names.txt"; do
+        [ "$(date +%s)" -lt "$deadline" ] ||
+            fail "no text reads \"$1\" $2; the texts shown: $(cat "$work/names.txt")"
+        sleep 0.5
+    done
+}
 
 below_version="scripts/client/gui/mods/VELTRAM/VELTRAM.xml"
 
@@ -98,6 +121,11 @@ new="$work/kept/res_mods/1.14.0.0/$below_version"
 cp "$new" "$work/new.xml"
 (cd "$work/kept" && exec "$exe" 2>>"$work/editor.log") &
 editor=$!
+window_named '^Veltram$' >/dev/null || fail "no question after the update"
+expect_shown_line 'The game was updated from version 1.13.0.0 to version 1.14.0.0, and the settings for 1.14.0.0 differ from your choices in 1.13.0.0.' \
+    "in the question"
+expect_shown_line 'Bring my choices' "in the question"
+expect_shown_line 'Keep these' "in the question"
 answer_question Escape
 cancel_and_close
 cmp -s "$new" "$work/new.xml" || fail "the new file changed after Escape and Cancel"
@@ -141,10 +169,15 @@ updated_game "$work/missing"
 rm "$work/missing/res_mods/1.14.0.0/$below_version"
 (cd "$work/missing" && exec "$exe" 2>>"$work/editor.log") &
 editor=$!
+window_named '^Error$' >/dev/null || fail "no error box without a settings file in 1.14.0.0"
+expect_shown_line "Couldn't load: res_mods/1.14.0.0/$below_version" "in the error box"
+expect_shown_line 'Execution stopped!' "in the error box"
+expect_shown_line 'Your settings were found in the folder of version 1.13.0.0. Install Veltram for the new version 1.14.0.0 first.' \
+    "in the error box"
 answer_one_error_box "without a settings file in 1.14.0.0"
 expect_exit 1 "after the error box"
 [ ! -e "$work/missing/res_mods/1.14.0.0/$below_version" ] || fail "a settings file was written"
 cmp -s "$work/missing/res_mods/1.13.0.0/$below_version" "$work/earlier.xml" ||
     fail "the earlier file changed"
 grep -q missing "$XDG_CONFIG_HOME/Veltram/veltram-settings.ini" && fail "an answer was kept"
-echo "ok: without a settings file in 1.14.0.0, one error box, exit code 1, nothing written"
+echo "ok: without a settings file in 1.14.0.0, the error box names 1.13.0.0, exit code 1, nothing written"
