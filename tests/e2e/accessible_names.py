@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-# Prints the accessible name of every object that the applications on the session's AT-SPI bus
-# show, one object after the other: how a screen reader finds the text of a box, and how a
-# real-window test reads it. Needs python3-dbus and a running at-spi-bus-launcher.
+# Prints the role and the accessible name of every object that the applications on the session's
+# AT-SPI bus show ("combo box: Winter only"), one object after the other: what a screen reader
+# finds, such as the text of a box or the item that a choice box shows, and how a real-window
+# test reads it. Needs python3-dbus and a running at-spi-bus-launcher.
 import dbus
 
 ACCESSIBLE = "org.a11y.atspi.Accessible"
@@ -11,11 +12,13 @@ PROPERTIES = "org.freedesktop.DBus.Properties"
 def walk(bus, name, path):
     node = bus.get_object(name, path, introspect=False)
     try:
-        print(node.Get(ACCESSIBLE, "Name", dbus_interface=PROPERTIES))
+        text = node.Get(ACCESSIBLE, "Name", dbus_interface=PROPERTIES)
+        role = node.GetRoleName(dbus_interface=ACCESSIBLE)
         children = node.GetChildren(dbus_interface=ACCESSIBLE)
     except dbus.DBusException:
         # An object that went away while it was read.
         return
+    print(f"{role}: {text}")
     for child_name, child_path in children:
         walk(bus, child_name, child_path)
 

@@ -5,7 +5,8 @@
 # choices stay in the 1.13.0.0 folder.
 #  1. the question appears once and names both versions; Escape keeps the new file's values,
 #     "Cancel and Close" writes nothing, and a second start asks nothing;
-#  2. in another copy, Return ("Bring my choices") brings the choices, writing nothing yet;
+#  2. in another copy, Return ("Bring my choices") brings the choices, which the window shows,
+#     writing nothing yet;
 #     "Save and Close" writes them into the 1.14.0.0 file, with the clan-logo remover that the
 #     decal remover forces; the 1.13.0.0 file stays byte-identical; a second start asks nothing;
 #  3. with no settings file in 1.14.0.0: one error box, whose text names 1.13.0.0; exit code 1,
@@ -38,8 +39,9 @@ source "$(dirname "$0")/common.sh"
 launcher=$!
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-# Waits until a line of a shown text reads exactly so (without the boxes' invisible break
-# opportunities, and without a CR at its end); fails with the shown texts otherwise.
+# Waits until a line of the shown texts ("role: text", see accessible_names.py) reads exactly so,
+# without the boxes' invisible break opportunities and a CR at its end; fails with the shown
+# texts otherwise.
 expect_shown_line() {
     local deadline=$(($(date +%s) + wait_seconds))
     until /usr/bin/python3 "$(dirname "$0")/accessible_names.py" 2>>"$work/a11y.log" |
@@ -122,11 +124,14 @@ cp "$new" "$work/new.xml"
 (cd "$work/kept" && exec "$exe" 2>>"$work/editor.log") &
 editor=$!
 window_named '^Veltram$' >/dev/null || fail "no question after the update"
-expect_shown_line 'The game was updated from version 1.13.0.0 to version 1.14.0.0, and the settings for 1.14.0.0 differ from your choices in 1.13.0.0.' \
+expect_shown_line 'label: The game was updated from version 1.13.0.0 to version 1.14.0.0, and the settings for 1.14.0.0 differ from your choices in 1.13.0.0.' \
     "in the question"
-expect_shown_line 'Bring my choices' "in the question"
-expect_shown_line 'Keep these' "in the question"
+expect_shown_line 'push button: Bring my choices' "in the question"
+expect_shown_line 'push button: Keep these' "in the question"
 answer_question Escape
+# The camouflage choice shows the new file's value.
+expect_shown_line 'combo box: [Default] Last used' "after Escape"
+grep -qxF 'combo box: Winter only' "$work/names.txt" && fail "Escape brought the choices"
 cancel_and_close
 cmp -s "$new" "$work/new.xml" || fail "the new file changed after Escape and Cancel"
 cmp -s "$work/kept/res_mods/1.13.0.0/$below_version" "$work/earlier.xml" ||
@@ -147,6 +152,8 @@ cp "$new" "$work/new.xml"
 editor=$!
 # "Bring my choices" is the default button.
 answer_question Return
+expect_shown_line 'combo box: Winter only' "after Bring my choices"
+expect_shown_line 'combo box: [Music] Tron Legacy Movie OST' "after Bring my choices"
 sleep 1
 cmp -s "$new" "$work/new.xml" || fail "the new file was written before Save and Close"
 click_save_and_close
@@ -170,7 +177,7 @@ rm "$work/missing/res_mods/1.14.0.0/$below_version"
 (cd "$work/missing" && exec "$exe" 2>>"$work/editor.log") &
 editor=$!
 window_named '^Error$' >/dev/null || fail "no error box without a settings file in 1.14.0.0"
-expect_shown_line "Couldn't load: res_mods/1.14.0.0/$below_version" "in the error box"
+expect_shown_line "label: Couldn't load: res_mods/1.14.0.0/$below_version" "in the error box"
 expect_shown_line 'Execution stopped!' "in the error box"
 expect_shown_line 'Your settings were found in the folder of version 1.13.0.0. Install Veltram for the new version 1.14.0.0 first.' \
     "in the error box"
