@@ -2,14 +2,14 @@
 # The Windows program after a game update, in a real window under Wine on Xvfb, driven with
 # xdotool: the steps of game_update.sh. In a copy of the sample installation the game was updated
 # from 1.13.0.0 to 1.14.0.0, and the player's choices stay in the 1.13.0.0 folder.
-#  1. the question appears once; Escape keeps the new file's values, "Cancel and Close" writes
-#     nothing, and a second start asks nothing;
+#  1. the question appears once and names both versions (its text copied with Ctrl+C, as Windows
+#     boxes allow, and read by veltram-hold-file); Escape keeps the new file's values, "Cancel and
+#     Close" writes nothing, and a second start asks nothing;
 #  2. in another copy, Return ("Bring my choices") brings the choices, writing nothing yet;
 #     "Save and Close" writes them into the 1.14.0.0 file; the 1.13.0.0 file stays
 #     byte-identical; a second start asks nothing;
-#  3. with no settings file in 1.14.0.0: one error box, whose text (copied with Ctrl+C, as
-#     Windows boxes allow, and read by veltram-hold-file) names 1.13.0.0; exit code 1, nothing
-#     written.
+#  3. with no settings file in 1.14.0.0: one error box, whose text names 1.13.0.0; exit code 1,
+#     nothing written.
 # Runs in the Wine prefix that wine-run names (scripts/test-windows prepares it, and throws it
 # away with the answers that the program keeps in it).
 set -euo pipefail
@@ -51,6 +51,22 @@ updated_game() {
     sed -i 's|res_mods/1.13.0.1|res_mods/1.14.0.0|' "$game/paths.xml"
     touch -d '2001-01-01 00:00' "$game/res_mods/1.14.0.0/$below_version"
     cp "$game/res_mods/1.13.0.0/$below_version" "$work/earlier.xml"
+}
+
+# Presses Ctrl+C in the box until the clipboard holds a text with the given line, as Windows
+# boxes copy their title and text; the text is then in $work/copied.txt.
+expect_copied() {
+    local box_id="$1" line="$2" deadline=$(($(date +%s) + wait_seconds))
+    rm -f "$work/copied.txt"
+    until tr -d '\r' <"$work/copied.txt" 2>/dev/null | grep -qxF "$line"; do
+        [ "$(date +%s)" -lt "$deadline" ] ||
+            fail "the box's copied text has no line \"$line\": $(cat "$work/copied.txt" 2>/dev/null)"
+        focus "$box_id"
+        xdo key ctrl+c || true
+        sleep 1
+        timeout 120 "$wine_run" "$helper" clipboard "$(windows_path "$work/copied.txt")" \
+            >>"$work/helper.log" 2>&1 || true
+    done
 }
 
 start_in() {
@@ -103,6 +119,10 @@ updated_game "$work/kept"
 new="$work/kept/res_mods/1.14.0.0/$below_version"
 cp "$new" "$work/new.xml"
 start_in "$work/kept"
+box_id="$(window_named '^Veltram$')" || fail "no question after the update"
+expect_copied "$box_id" 'The game was updated from version 1.13.0.0 to version 1.14.0.0, and the settings for 1.14.0.0 differ from your choices in 1.13.0.0.'
+grep -qF 'Bring my choices' "$work/copied.txt" || fail "the question lacks Bring my choices"
+grep -qF 'Keep these' "$work/copied.txt" || fail "the question lacks Keep these"
 answer_question Escape
 cancel_and_close
 cmp -s "$new" "$work/new.xml" || fail "the new file changed after Escape and Cancel"
@@ -146,16 +166,9 @@ start_in "$work/missing"
 box_id="$(window_named '^Error$')" || fail "no error box without a settings file in 1.14.0.0"
 sleep 1
 [ "$(count_named '^Error$')" -eq 1 ] || fail "more than one error box"
-deadline=$(($(date +%s) + wait_seconds))
-until grep -q 'Execution stopped!' "$work/copied.txt" 2>/dev/null; do
-    [ "$(date +%s)" -lt "$deadline" ] || fail "the error box's text never reached the clipboard"
-    focus "$box_id"
-    xdo key ctrl+c || true
-    sleep 1
-    timeout 120 "$wine_run" "$helper" clipboard "$(windows_path "$work/copied.txt")" \
-        >>"$work/helper.log" 2>&1 || true
-done
-grep -q 'Your settings were found in the folder of version 1\.13\.0\.0\. Install Veltram for the new version 1\.14\.0\.0 first\.' \
+expect_copied "$box_id" "Couldn't load: res_mods/1.14.0.0/$below_version"
+grep -qF 'Execution stopped!' "$work/copied.txt" || fail "the error box lost its second line"
+grep -qF 'Your settings were found in the folder of version 1.13.0.0. Install Veltram for the new version 1.14.0.0 first.' \
     "$work/copied.txt" || fail "the error does not name 1.13.0.0: $(cat "$work/copied.txt")"
 focus "$box_id"
 xdo key Return
