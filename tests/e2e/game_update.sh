@@ -76,18 +76,24 @@ updated_game() {
     cp "$game/res_mods/1.13.0.0/$below_version" "$work/earlier.xml"
 }
 
-# Presses the key in the question until it is gone; fails when it does not come or stays.
+# Presses the key in the question until it is gone; fails when it does not come or stays. A key
+# is pressed again only while the same box is still shown, after a wait long enough that a slow
+# close is not taken for a lost key: a second key must never reach the main window.
 answer_question() {
-    local key="$1" box_id deadline
+    local key="$1" box_id deadline gone
     box_id="$(window_named '^Veltram$')" || fail "no question after the update"
     sleep 1
     [ "$(count_named '^Veltram$')" -eq 1 ] || fail "more than one question"
     deadline=$(($(date +%s) + wait_seconds))
-    while [ "$(count_named '^Veltram$')" -ne 0 ]; do
+    while xdo search --onlyvisible --name '^Veltram$' 2>/dev/null | grep -qx "$box_id"; do
         [ "$(date +%s)" -lt "$deadline" ] || fail "the question stayed after $key"
         focus "$box_id"
         xdo key "$key" || true
-        sleep 1
+        gone=$(($(date +%s) + 5))
+        while [ "$(date +%s)" -lt "$gone" ] &&
+            xdo search --onlyvisible --name '^Veltram$' 2>/dev/null | grep -qx "$box_id"; do
+            sleep 0.2
+        done
     done
 }
 
