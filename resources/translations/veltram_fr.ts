@@ -882,11 +882,11 @@ Distingue&#xa0;: 5 min, 3 min, 1 min, 30 s, 5 s. Incompatible avec Pellmors UT A
 %1
 
 Overwrite it with the settings shown here?</source>
-        <translation>Un autre programme a modifié ce fichier après l’ouverture de cette fenêtre&#xa0;:
+        <translation>Un autre programme a modifié ce fichier après l’ouverture de cette fenêtre :
 
 %1
 
-L’écraser avec les réglages affichés ici&#xa0;?</translation>
+L’écraser avec les réglages affichés ici ?</translation>
     </message>
     <message>
         <source>Overwrite</source>
