@@ -31,6 +31,13 @@ if(VELTRAM_WINE)
                 ${CMAKE_BINARY_DIR}/wine-run ${_zip_scratch}/unpacked/veltram-settings.exe ${CMAKE_SOURCE_DIR}/demo/game
                 $<TARGET_FILE:veltram-hold-file>)
     set_tests_properties(e2e_real_window_wine PROPERTIES FIXTURES_REQUIRED windows_zip)
+    # After a game update: the question, its two answers, the answer kept, the error's hint.
+    add_test(NAME e2e_game_update_wine
+        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/game_update_wine.sh
+                ${CMAKE_BINARY_DIR}/wine-run ${_zip_scratch}/unpacked/veltram-settings.exe ${CMAKE_SOURCE_DIR}/demo/game
+                $<TARGET_FILE:veltram-hold-file>)
+    set_tests_properties(e2e_game_update_wine PROPERTIES FIXTURES_REQUIRED windows_zip
+        RESOURCE_LOCK wine_desktop)
     # The same program in a German locale, with no --language: German titles.
     find_program(LOCALEDEF localedef REQUIRED)
     add_test(NAME e2e_language_wine

@@ -961,6 +961,33 @@ Burada gösterilen ayarlarla üzerine yazılsın mı?</translation>
     </message>
 </context>
 <context>
+    <name>veltram::GameUpdate</name>
+    <message>
+        <source>The game was updated from version %1 to version %2, and the settings for %2 differ from your choices in %1.
+
+Bring your choices from %1 into %2?</source>
+        <extracomment>%1 is the earlier version of the game, %2 the new one, such as 1.13.0.0 and 1.14.0.0.</extracomment>
+        <translation>Oyun %1 sürümünden %2 sürümüne güncellendi ve %2 sürümünün ayarları %1 sürümündeki seçimlerinizden farklı.
+
+Seçimleriniz %1 sürümünden %2 sürümüne taşınsın mı?</translation>
+    </message>
+    <message>
+        <source>Bring my choices</source>
+        <extracomment>A button: the earlier version&apos;s choices replace those that the window shows.</extracomment>
+        <translation>Seçimlerimi taşı</translation>
+    </message>
+    <message>
+        <source>Keep these</source>
+        <extracomment>A button: the window keeps the settings that it shows, those of the new version.</extracomment>
+        <translation>Bunları koru</translation>
+    </message>
+    <message>
+        <source>Your settings were found in the folder of version %1. Install Veltram for the new version %2 first.</source>
+        <extracomment>%1 is the earlier version of the game, %2 the new one, such as 1.13.0.0 and 1.14.0.0.</extracomment>
+        <translation>Ayarlarınız %1 sürümünün klasöründe bulundu. Önce Veltram&apos;ı yeni %2 sürümü için kurun.</translation>
+    </message>
+</context>
+<context>
     <name>veltram::Program</name>
     <message>
         <source>Select your World of Tanks directory!</source>

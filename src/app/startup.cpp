@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/detectaddons.h"
+#include "app/gameupdate.h"
 #include "editor/tmain.h"
 #include "windows/messagebox.h"
 #include "windows/tabout.h"
@@ -133,6 +134,8 @@ void Program::runStartupSequence() {
     if (!clientVersion.isEmpty())
         about_->setClientVersion(clientVersion);
     main_->setCustomIconFolder(s.paths.ResModsDir);
+    // Asked over the filled window, which takes no input until the copy has ended.
+    offerEarlierChoices(s.paths, s.document, *main_);
 
     // Only the end of the copy lets the player in.
     connect(copy_.get(), &TFcopy::copyDone, main_.get(), [this, showFilled] {
@@ -149,14 +152,16 @@ bool Program::LoadSettings() {
         error = session_.document.BindSettingNodes(session_.paths.SettingsPath);
     if (error.isEmpty())
         return true;
-    ShowLoadError(error);
+    ShowLoadError(error, missingSettingsNote(session_.paths));
     return false;
 }
 
-void Program::ShowLoadError(const QString& what) {
-    showMessage(main_.get(), QMessageBox::Critical, tr("Error"),
-                //: %1 is a folder, a file or an element of the settings file.
-                tr("Couldn't load: %1\r\nExecution stopped!").arg(what));
+void Program::ShowLoadError(const QString& what, const QString& note) {
+    //: %1 is a folder, a file or an element of the settings file.
+    QString text = tr("Couldn't load: %1\r\nExecution stopped!").arg(what);
+    if (!note.isEmpty())
+        text += QStringLiteral("\r\n") + note;
+    showMessage(main_.get(), QMessageBox::Critical, tr("Error"), text);
 }
 
 void Program::fail() {

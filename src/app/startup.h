@@ -60,7 +60,8 @@ signals:
 private:
     void runStartupSequence();
     bool LoadSettings();
-    void ShowLoadError(const QString& what);
+    // The fatal box: what could not be loaded, and a line more when there is a note.
+    void ShowLoadError(const QString& what, const QString& note = {});
     void fail();
 
     Session session_;

@@ -64,7 +64,7 @@ void setHint(QWidget* control, const QString& text) {
 // The sixth-sense item that the document holds: the one with its sound and its timer. A timer
 // range that is no item's shows the last item; a sound that is no item's shows the first display
 // timer with the display timer on, else the last item.
-int sixthSenseShown(const veltram::SettingsDocument& doc) {
+template <class Values> int sixthSenseShown(const Values& doc) {
     const std::span items(veltram::SixthSenseItems);
     const int last = int(items.size()) - 1;
     // A text that matches no entry gives the last position; "10" matches first at an earlier one.
@@ -483,6 +483,87 @@ void Tmain::ShowXvmWarning() {
     if (!session_.XvmDetected || !ui->cg_CustomIcon_item->isChecked() || !warning_)
         return;
     warning_->showForCustomIcon();
+}
+
+// --- choices brought from another settings file -----------------------------------------------
+
+namespace {
+
+// The document's values with the brought texts in their place, read as the document is.
+struct BroughtValues {
+    const veltram::SettingsDocument& doc;
+    const std::vector<veltram::BroughtSetting>& brought;
+
+    const veltram::BroughtSetting* find(Setting setting) const {
+        const auto found = std::ranges::find(brought, setting, &veltram::BroughtSetting::setting);
+        return found != brought.end() ? &*found : nullptr;
+    }
+    std::string_view text(Setting setting) const {
+        const veltram::BroughtSetting* one = find(setting);
+        return one ? std::string_view(one->text) : doc.text(setting);
+    }
+    std::uint8_t ValueIndex(Setting setting) const {
+        return veltram::ValueIndex(text(setting), veltram::vocabulary(setting));
+    }
+};
+
+} // namespace
+
+void Tmain::bringChoices(const std::vector<veltram::BroughtSetting>& brought) {
+    const BroughtValues values{session_.document, brought};
+    const auto isDependent = [](ComboField field) {
+        return std::ranges::any_of(bindings(), [field](const Binding& row) {
+            return std::ranges::find(row.dependents, field) != row.dependents.end();
+        });
+    };
+    // The window itself waits disabled for the end of the start-up.
+    const auto usable = [this](const QWidget* widget) {
+        return widget == this || widget->isEnabledTo(this);
+    };
+    // Sets the row's control to what the values show and runs its edit; false when the player
+    // could not choose that now.
+    const auto bring = [&](const Binding& row) {
+        if (const ComboField* field = std::get_if<ComboField>(&row.control)) {
+            QComboBox* combo = ui.get()->**field;
+            // A switch that is off only greys its dependents: their choice is still stored.
+            if (!usable(combo) && !(isDependent(*field) && usable(combo->parentWidget())))
+                return false;
+            const int position = *field == &Ui::Tmain::dd_sixthsense ? sixthSenseShown(values)
+                                                                     : values.ValueIndex(row.shown);
+            // A custom choice whose sound bank is missing is not offered.
+            if (position >= combo->count())
+                return false;
+            const QSignalBlocker block(combo);
+            combo->setCurrentIndex(position);
+        } else {
+            QCheckBox* box = ui.get()->*std::get<CheckField>(row.control);
+            if (!usable(box))
+                return false;
+            const QSignalBlocker block(box);
+            box->setChecked(values.ValueIndex(row.shown) != 0);
+        }
+        edited(row);
+        return true;
+    };
+    std::vector<const Binding*> pending;
+    for (const Binding& row : bindings()) {
+        const std::vector<Setting> own{row.shown};
+        if (std::ranges::any_of(row.written.empty() ? own : row.written,
+                                [&](Setting setting) { return values.find(setting) != nullptr; }))
+            pending.push_back(&row);
+    }
+    // A row that a switch or a rule holds is tried again once a later row has freed it.
+    for (bool progress = true; progress;) {
+        progress = false;
+        for (auto row = pending.begin(); row != pending.end();) {
+            if (bring(**row)) {
+                row = pending.erase(row);
+                progress = true;
+            } else {
+                ++row;
+            }
+        }
+    }
 }
 
 // --- the window ------------------------------------------------------------------------------

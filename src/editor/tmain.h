@@ -2,6 +2,7 @@
 
 #include "addons/addonscan.h"
 #include "session/session.h"
+#include "settings/earlierchoices.h"
 
 #include <QWidget>
 #include <initializer_list>
@@ -41,6 +42,11 @@ public:
     void setPackAvailable(veltram::Pack pack);
     // The custom icon's hint names the res_mods folder where its picture must go.
     void setCustomIconFolder(const QString& resModsDir);
+
+    // Chooses the brought texts in their controls as the player would: each control is set and
+    // its edit runs, with its rule. A control that the player cannot use now, and a text that
+    // its control does not offer, are left out; a switch brought on frees its dependents first.
+    void bringChoices(const std::vector<veltram::BroughtSetting>& brought);
 
     // The hint of a control; a choice box keeps it without ever displaying it.
     static QString hint(const QWidget* control);

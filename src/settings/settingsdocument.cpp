@@ -253,26 +253,34 @@ bool SettingsDocument::prepareLoaded(bool parsed) {
 }
 
 QString SettingsDocument::BindSettingNodes(const QString& settingsPath) {
+    return bindNodes(&settingsPath);
+}
+
+void SettingsDocument::bindFoundSettingNodes() {
+    static_cast<void>(bindNodes(nullptr));
+}
+
+QString SettingsDocument::bindNodes(const QString* settingsPath) {
     const pugi::xml_node root = doc_.document_element();
     pugi::xml_node hangarManager;
     for (const SettingGroup& group : settingGroups()) {
         const pugi::xml_node parent = group.parent.empty() ? root : hangarManager;
         const std::string groupName(group.name);
         const pugi::xml_node groupNode = parent.child(groupName.c_str());
-        if (!groupNode)
-            return missingElementMessage(group.name, {}, settingsPath);
+        if (!groupNode && settingsPath)
+            return missingElementMessage(group.name, {}, *settingsPath);
         if (group.parent.empty() && group.name == "HangarManager")
             hangarManager = groupNode;
         for (const Setting setting : group.settings) {
             const std::string name(settingInfo(setting).name);
             const pugi::xml_node settingNode = groupNode.child(name.c_str());
-            if (!settingNode)
+            if (!settingNode && settingsPath)
                 return missingElementMessage(name, group.parent.empty() ? "" : group.name,
-                                             settingsPath);
+                                             *settingsPath);
             nodes_[static_cast<std::size_t>(setting)] = settingNode;
         }
     }
-    bound_ = true;
+    bound_ = settingsPath != nullptr;
     return {};
 }
 

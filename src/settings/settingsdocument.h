@@ -28,6 +28,12 @@ public:
     // settingsPath, else empty.
     [[nodiscard]] QString BindSettingNodes(const QString& settingsPath);
 
+    // Finds the setting elements that the document holds and passes over the missing ones, for
+    // a file that is only read, such as an earlier version's. The document does not count as
+    // bound; holds() tells which settings were found.
+    void bindFoundSettingNodes();
+    bool holds(Setting setting) const { return !node(setting).empty(); }
+
     bool isBound() const { return bound_; }
 
     // The setting's text: its first text child, or empty for an element without one.
@@ -55,6 +61,8 @@ public:
 
 private:
     pugi::xml_node node(Setting setting) const;
+    // Binds the setting nodes; without a path, missing ones are passed over.
+    QString bindNodes(const QString* settingsPath);
     // Finishes a load: white space after start tags dropped, depth known. False when the
     // parse failed; the document is then empty.
     bool prepareLoaded(bool parsed);

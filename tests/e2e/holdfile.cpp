@@ -6,8 +6,11 @@
 //                                               five minutes)
 //   veltram-hold-file read-only FILE           sets FILE's read-only attribute
 //   veltram-hold-file writable FILE            clears it
+//   veltram-hold-file clipboard FILE           writes the clipboard's text into FILE, in UTF-8,
+//                                               to read what a box copied with Ctrl+C
 #include <cstdio>
 #include <cwchar>
+#include <string>
 #include <windows.h>
 
 namespace {
@@ -48,6 +51,32 @@ int setReadOnly(const wchar_t* file, bool readOnly) {
     return 0;
 }
 
+int saveClipboard(const wchar_t* file) {
+    if (!OpenClipboard(nullptr))
+        return failed("OpenClipboard");
+    const HANDLE data = GetClipboardData(CF_UNICODETEXT);
+    const auto* text = data ? static_cast<const wchar_t*>(GlobalLock(data)) : nullptr;
+    if (!text) {
+        CloseClipboard();
+        return failed("GetClipboardData");
+    }
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    std::string utf8(size > 0 ? std::size_t(size) : 1, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), size, nullptr, nullptr);
+    GlobalUnlock(data);
+    CloseClipboard();
+    // Without the closing NUL.
+    utf8.resize(utf8.size() - 1);
+    const HANDLE out =
+        CreateFileW(file, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD written = 0;
+    const bool ok = out != INVALID_HANDLE_VALUE &&
+                    WriteFile(out, utf8.data(), DWORD(utf8.size()), &written, nullptr);
+    if (out != INVALID_HANDLE_VALUE)
+        CloseHandle(out);
+    return ok ? 0 : failed("WriteFile");
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t* argv[]) {
@@ -57,7 +86,9 @@ int wmain(int argc, wchar_t* argv[]) {
         return setReadOnly(argv[2], true);
     if (argc == 3 && std::wcscmp(argv[1], L"writable") == 0)
         return setReadOnly(argv[2], false);
+    if (argc == 3 && std::wcscmp(argv[1], L"clipboard") == 0)
+        return saveClipboard(argv[2]);
     std::fprintf(stderr, "usage: veltram-hold-file hold FILE READY RELEASE | read-only FILE | "
-                         "writable FILE\n");
+                         "writable FILE | clipboard FILE\n");
     return 2;
 }

@@ -1,0 +1,196 @@
+#!/usr/bin/env bash
+# The real program after a game update, in a real X window on Xvfb, driven with xdotool. In a
+# copy of the sample installation the game was updated from 1.13.0.0 to 1.14.0.0: paths.xml names
+# the new folder, where the mod was installed again with its default settings, and the player's
+# choices stay in the 1.13.0.0 folder.
+#  1. the question appears once and names both versions; Escape keeps the new file's values,
+#     "Cancel and Close" writes nothing, and a second start asks nothing;
+#  2. in another copy, Return ("Bring my choices") brings the choices, which the window shows,
+#     writing nothing yet;
+#     "Save and Close" writes them into the 1.14.0.0 file, with the clan-logo remover that the
+#     decal remover forces; the 1.13.0.0 file stays byte-identical; a second start asks nothing;
+#  3. with no settings file in 1.14.0.0: one error box, whose text names 1.13.0.0; exit code 1,
+#     nothing written.
+# The boxes' texts are read as a screen reader reads them, through AT-SPI, on the accessibility
+# bus of a D-Bus session of the test's own. The answers are kept in a configuration folder of the
+# test's own.
+set -euo pipefail
+exe="$1"
+demo="$2"
+
+if [ -z "${INSIDE_XVFB:-}" ]; then
+    INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
+        dbus-run-session -- bash "$0" "$@"
+fi
+
+work="$(mktemp -d)"
+launcher=""
+trap 'stop_editor; [ -n "$launcher" ] && kill "$launcher" 2>/dev/null; rm -rf "$work"' EXIT
+unset QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" XDG_CONFIG_HOME="$work/config"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+mkdir "$HOME"
+
+wait_seconds=30
+source "$(dirname "$0")/common.sh"
+
+# The boxes' texts are read as a screen reader reads them, through AT-SPI.
+/usr/libexec/at-spi-bus-launcher --launch-immediately >>"$work/a11y.log" 2>&1 &
+launcher=$!
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+# Waits until a line of the shown texts ("role: text", see accessible_names.py) reads exactly so,
+# without the boxes' invisible break opportunities and a CR at its end; fails with the shown
+# texts otherwise.
+expect_shown_line() {
+    local deadline=$(($(date +%s) + wait_seconds))
+    until /usr/bin/python3 "$(dirname "$0")/accessible_names.py" 2>>"$work/a11y.log" |
+        sed -e 's/\xe2\x80\x8b//g' -e 's/\r$//' >"$work/names.txt" &&
+        grep -qxF "$1" "$work/names.txt"; do
+        [ "$(date +%s)" -lt "$deadline" ] ||
+            fail "no text reads \"$1\" $2; the texts shown: $(cat "$work/names.txt")"
+        sleep 0.5
+    done
+}
+
+below_version="scripts/client/gui/mods/VELTRAM/VELTRAM.xml"
+
+# A copy of the sample installation after the update; the player had chosen winter camouflage,
+# the decal remover (the clan-logo remover left off, as only a hand-edited file has it) and
+# other hangar music.
+updated_game() {
+    local game="$1"
+    cp -r "$demo" "$game"
+    mv "$game/res_mods/1.13.0.1" "$game/res_mods/1.13.0.0"
+    sed -i -e 's|<TankCamo>default</TankCamo>|<TankCamo>winter</TankCamo>|' \
+        -e 's|<DecalRemover>False</DecalRemover>|<DecalRemover>True</DecalRemover>|' \
+        -e 's|<wwlobby>veltram_historical_music_all</wwlobby>|<wwlobby>veltram_Tron</wwlobby>|' \
+        "$game/res_mods/1.13.0.0/$below_version"
+    grep -q '<TankCamo>winter</TankCamo>' "$game/res_mods/1.13.0.0/$below_version" ||
+        fail "the earlier file was not edited"
+    mkdir -p "$game/res_mods/1.14.0.0/$(dirname "$below_version")"
+    cp -r "$demo/res_mods/1.13.0.1/audioww" "$game/res_mods/1.14.0.0/"
+    cp "$demo/res_mods/1.13.0.1/$below_version" "$game/res_mods/1.14.0.0/$below_version"
+    sed -i 's|res_mods/1.13.0.1|res_mods/1.14.0.0|' "$game/paths.xml"
+    touch -d '2001-01-01 00:00' "$game/res_mods/1.14.0.0/$below_version"
+    cp "$game/res_mods/1.13.0.0/$below_version" "$work/earlier.xml"
+}
+
+# Presses the key in the question until it is gone; fails when it does not come or stays. A key
+# is pressed again only while the same box is still shown, after a wait long enough that a slow
+# close is not taken for a lost key: a second key must never reach the main window.
+answer_question() {
+    local key="$1" box_id deadline gone
+    box_id="$(window_named '^Veltram$')" || fail "no question after the update"
+    sleep 1
+    [ "$(count_named '^Veltram$')" -eq 1 ] || fail "more than one question"
+    deadline=$(($(date +%s) + wait_seconds))
+    while xdo search --onlyvisible --name '^Veltram$' 2>/dev/null | grep -qx "$box_id"; do
+        [ "$(date +%s)" -lt "$deadline" ] || fail "the question stayed after $key"
+        focus "$box_id"
+        xdo key "$key" || true
+        gone=$(($(date +%s) + 5))
+        while [ "$(date +%s)" -lt "$gone" ] &&
+            xdo search --onlyvisible --name '^Veltram$' 2>/dev/null | grep -qx "$box_id"; do
+            sleep 0.2
+        done
+    done
+}
+
+# Escape in the main window is "Cancel and Close": pressed until the program ends with 0.
+cancel_and_close() {
+    local main_id deadline
+    main_id="$(window_named '^Veltram Settings v6\.27$')" || fail "the main window never appeared"
+    deadline=$(($(date +%s) + wait_seconds))
+    while kill -0 "$editor" 2>/dev/null && [ "$(date +%s)" -lt "$deadline" ]; do
+        focus "$main_id"
+        xdo key Escape || true
+        sleep 0.5
+    done
+    expect_exit 0 "after Escape in the main window"
+}
+
+# Starts the program in the game folder and checks that it asks nothing once it has read the
+# new settings file.
+start_without_question() {
+    local game="$1"
+    watch_read "$game/res_mods/1.14.0.0/$below_version"
+    (cd "$game" && exec "$exe" 2>>"$work/editor.log") &
+    editor=$!
+    wait_read "$game/res_mods/1.14.0.0/$below_version"
+    window_named '^Veltram Settings v6\.27$' >/dev/null || fail "the main window never appeared"
+    sleep 2
+    [ "$(count_named '^Veltram$')" -eq 0 ] || fail "asked again about the same update"
+}
+
+# --- 1. Escape keeps the new values -----------------------------------------------------------
+updated_game "$work/kept"
+new="$work/kept/res_mods/1.14.0.0/$below_version"
+cp "$new" "$work/new.xml"
+(cd "$work/kept" && exec "$exe" 2>>"$work/editor.log") &
+editor=$!
+window_named '^Veltram$' >/dev/null || fail "no question after the update"
+expect_shown_line 'label: The game was updated from version 1.13.0.0 to version 1.14.0.0, and the settings for 1.14.0.0 differ from your choices in 1.13.0.0.' \
+    "in the question"
+expect_shown_line 'push button: Bring my choices' "in the question"
+expect_shown_line 'push button: Keep these' "in the question"
+answer_question Escape
+# The camouflage choice shows the new file's value.
+expect_shown_line 'combo box: [Default] Last used' "after Escape"
+grep -qxF 'combo box: Winter only' "$work/names.txt" && fail "Escape brought the choices"
+cancel_and_close
+cmp -s "$new" "$work/new.xml" || fail "the new file changed after Escape and Cancel"
+cmp -s "$work/kept/res_mods/1.13.0.0/$below_version" "$work/earlier.xml" ||
+    fail "the earlier file changed"
+[ -f "$XDG_CONFIG_HOME/Veltram/veltram-settings.ini" ] || fail "the answer was not kept"
+echo "ok: the question after the update, Escape keeps the new file's values, nothing written"
+
+start_without_question "$work/kept"
+cancel_and_close
+cmp -s "$new" "$work/new.xml" || fail "the new file changed on the second start"
+echo "ok: a second start asks nothing"
+
+# --- 2. Bring my choices ----------------------------------------------------------------------
+updated_game "$work/brought"
+new="$work/brought/res_mods/1.14.0.0/$below_version"
+cp "$new" "$work/new.xml"
+(cd "$work/brought" && exec "$exe" 2>>"$work/editor.log") &
+editor=$!
+# "Bring my choices" is the default button.
+answer_question Return
+expect_shown_line 'combo box: Winter only' "after Bring my choices"
+expect_shown_line 'combo box: [Music] Tron Legacy Movie OST' "after Bring my choices"
+sleep 1
+cmp -s "$new" "$work/new.xml" || fail "the new file was written before Save and Close"
+click_save_and_close
+expect_exit 0 "after Save and Close"
+expect_saved "$new"
+for element in '<TankCamo>winter</TankCamo>' '<DecalRemover>True</DecalRemover>' \
+    '<ClanLogoRemover>True</ClanLogoRemover>' '<wwlobby>veltram_Tron</wwlobby>'; do
+    grep -q "$element" "$new" || fail "the saved file lacks $element"
+done
+cmp -s "$work/brought/res_mods/1.13.0.0/$below_version" "$work/earlier.xml" ||
+    fail "the earlier file changed"
+echo "ok: Bring my choices, Save and Close writes them into 1.14.0.0, 1.13.0.0 byte-identical"
+
+start_without_question "$work/brought"
+cancel_and_close
+echo "ok: a second start asks nothing"
+
+# --- 3. no settings file in the new folder ----------------------------------------------------
+updated_game "$work/missing"
+rm "$work/missing/res_mods/1.14.0.0/$below_version"
+(cd "$work/missing" && exec "$exe" 2>>"$work/editor.log") &
+editor=$!
+window_named '^Error$' >/dev/null || fail "no error box without a settings file in 1.14.0.0"
+expect_shown_line "label: Couldn't load: res_mods/1.14.0.0/$below_version" "in the error box"
+expect_shown_line 'Execution stopped!' "in the error box"
+expect_shown_line 'Your settings were found in the folder of version 1.13.0.0. Install Veltram for the new version 1.14.0.0 first.' \
+    "in the error box"
+answer_one_error_box "without a settings file in 1.14.0.0"
+expect_exit 1 "after the error box"
+[ ! -e "$work/missing/res_mods/1.14.0.0/$below_version" ] || fail "a settings file was written"
+cmp -s "$work/missing/res_mods/1.13.0.0/$below_version" "$work/earlier.xml" ||
+    fail "the earlier file changed"
+grep -q missing "$XDG_CONFIG_HOME/Veltram/veltram-settings.ini" && fail "an answer was kept"
+echo "ok: without a settings file in 1.14.0.0, the error box names 1.13.0.0, exit code 1, nothing written"
