@@ -291,6 +291,11 @@ void TestLook::warningStaysCentred() {
     QVERIFY2(std::abs(offset(title) + 2) <= 2, qPrintable(where));
     QVERIFY2(std::abs(offset(notice)) <= 2, qPrintable(where));
     QVERIFY2(std::abs(offset(button) - 1) <= 2, qPrintable(where));
+    // The notice's lines keep clear of its grey edges.
+    const auto* info2 = warning.findChild<QLabel*>(QStringLiteral("lbl_info2"));
+    for (const QString& line : info2->text().split(QLatin1Char('\n')))
+        QVERIFY2(info2->fontMetrics().horizontalAdvance(line) + 2 * 4 <= info2->width(),
+                 qPrintable(line));
     if (!family.isEmpty() || scale != 1.0 || language != QLatin1String("en"))
         return;
     // In English at the design's font every control is where the design puts it: the title

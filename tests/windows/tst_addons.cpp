@@ -133,26 +133,22 @@ private slots:
 
     void aboutKeepsItsArrangement_data() {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("family");
-        QTest::newRow("English") << "en" << QString();
-        QTest::newRow("Spanish, the widest") << "es" << QString();
-        QTest::newRow("German in DejaVu Sans") << "de"
-                                               << "DejaVu Sans";
+        QTest::newRow("English") << "en";
+        QTest::newRow("Spanish, the widest") << "es";
+        QTest::newRow("Russian") << "ru";
     }
     // In English at the design's font every control is where the design puts it. Wider
-    // captions widen the window: its boxes still span it, and the logo stays in the middle.
+    // captions widen the window: its boxes still span it, the logo stays in the middle, and a
+    // clear space parts each caption from its value.
     void aboutKeepsItsArrangement() {
         QFETCH(QString, language);
-        QFETCH(QString, family);
         QVERIFY(installTranslations(language));
         const auto untranslate =
             qScopeGuard([] { qDeleteAll(qApp->findChildren<QTranslator*>()); });
         Tabout about;
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
-        if (!family.isEmpty())
-            restyleFonts(&about, family, 1.0);
-        if (language == QLatin1String("en") && family.isEmpty()) {
+        if (language == QLatin1String("en")) {
             // A memo lies a pixel inside its box's frame, where the box's layout begins.
             const QStringList problems = misplaced(about, {358, 600},
                                                    {{"about_logo_box", {8, 0, 345, 104}},
@@ -175,7 +171,6 @@ private slots:
                                                     {"gb_changelog", {8, 372, 345, 220}},
                                                     {"info_changelog", {2, 20, 340, 195}, 1}});
             QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
-            return;
         }
         for (const char* name :
              {"about_logo_box", "Version_box", "gb_information", "gb_changelog"}) {
@@ -186,6 +181,15 @@ private slots:
         const int logoOffset =
             logo.left() + logo.right() + 1 - control<QGroupBox>(about, "about_logo_box")->width();
         QVERIFY2(std::abs(logoOffset) <= 1, qPrintable(QString::number(logoOffset)));
+        for (const char* row :
+             {"authors", "modname", "modver", "wotver", "clientver", "lastchange"}) {
+            const QLabel* caption = control<QLabel>(about, QStringLiteral("lbl_") + row);
+            const QLabel* value = control<QLabel>(about, QStringLiteral("info_") + row);
+            const int captionEnd = caption->x() + caption->contentsRect().left() +
+                                   caption->fontMetrics().horizontalAdvance(caption->text());
+            QVERIFY2(value->x() - captionEnd >= 4,
+                     qPrintable(caption->text() + " meets " + value->text()));
+        }
         const QStringList problems = fitProblems(&about);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
