@@ -63,6 +63,7 @@ Ui::TFwarning* TFwarning::form() {
     paintLabel(ui_->lbl_info1, Qt::black, form);
     // The system's active-border grey behind the four-line notice.
     paintLabel(ui_->lbl_info2, Qt::black, QColor(180, 180, 180));
+    // Close keeps its designed width, and grows only with a longer caption.
     auto* buttonStyle = new CaptionWideButtons;
     buttonStyle->setParent(this);
     ui_->Button1->setStyle(buttonStyle);
