@@ -1,7 +1,6 @@
 #include "windows/tabout.h"
 
 #include "ui_tabout.h"
-#include "windows/designlayout.h"
 #include "windows/logofile.h"
 #include "windows/look.h"
 
@@ -28,19 +27,6 @@ Ui::Tabout* Tabout::form() {
         ui_ = std::make_unique<Ui::Tabout>();
         ui_->setupUi(this);
         veltram::keepDesignPalette(this);
-        Ui::Tabout& f = *ui_;
-        using veltram::Place;
-        veltram::layOutAsDesigned(this,
-                                  {{Place(f.about_logo_box, {{f.about_logo}})},
-                                   {Place(f.Version_box, {{f.lbl_authors, f.info_authors},
-                                                          {f.lbl_modname, f.info_modname},
-                                                          {f.lbl_modver, f.info_modver},
-                                                          {f.lbl_wotver, f.info_wotver},
-                                                          {f.lbl_clientver, f.info_clientver},
-                                                          {f.lbl_lastchange, f.info_lastchange}})},
-                                   {Place(f.gb_information, {{f.info_information}})},
-                                   {Place(f.gb_changelog, {{f.info_changelog}})}},
-                                  veltram::Within::Box);
         if (baseByForm_) {
             Tinfo& base = recordOf(veltram::Pack::Base);
             const QString infoFileName = base.infoFileName;

@@ -1,7 +1,6 @@
 #include "windows/tfcopy.h"
 
 #include "ui_tfcopy.h"
-#include "windows/designlayout.h"
 #include "windows/look.h"
 
 using namespace std::chrono_literals;
@@ -14,9 +13,6 @@ TFcopy::TFcopy(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TFcop
     // No close box: the copy must not be cut short from its own window.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
-    veltram::layOutAsDesigned(this, {{ui->lbl_info},
-                                     {veltram::Place::filling(ui->pb_copy)},
-                                     {veltram::Place::filling(ui->lbl_copy)}});
 }
 
 TFcopy::~TFcopy() = default;

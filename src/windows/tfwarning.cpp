@@ -1,10 +1,13 @@
 #include "windows/tfwarning.h"
 
 #include "ui_tfwarning.h"
-#include "windows/designlayout.h"
 #include "windows/look.h"
 
+#include <QApplication>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
+#include <QStyleOption>
 
 namespace {
 
@@ -22,6 +25,24 @@ void paintLabel(QLabel* label, const QColor& text, const QColor& background) {
     label->setPalette(palette);
     label->setFont(labelFont());
 }
+
+// The application's style, whose push buttons ask for no more width than their caption needs:
+// Fusion asks for at least 80 pixels, the design's button is 75 wide.
+class CaptionWideButtons : public QProxyStyle {
+public:
+    CaptionWideButtons() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (type != CT_PushButton || !button)
+            return QProxyStyle::sizeFromContents(type, option, size, widget);
+        // The least width applies only to a button with a caption; size already holds it.
+        QStyleOptionButton uncaptioned = *button;
+        uncaptioned.text.clear();
+        return QProxyStyle::sizeFromContents(type, &uncaptioned, size, widget);
+    }
+};
 
 } // namespace
 
@@ -42,6 +63,10 @@ Ui::TFwarning* TFwarning::form() {
     paintLabel(ui_->lbl_info1, Qt::black, form);
     // The system's active-border grey behind the four-line notice.
     paintLabel(ui_->lbl_info2, Qt::black, QColor(180, 180, 180));
+    // Close keeps its designed width, and grows only with a longer caption.
+    auto* buttonStyle = new CaptionWideButtons;
+    buttonStyle->setParent(this);
+    ui_->Button1->setStyle(buttonStyle);
     connect(ui_->Button1, &QPushButton::clicked, this, &TFwarning::Button1Click);
     return ui_.get();
 }
@@ -56,19 +81,11 @@ TFwarning::~TFwarning() = default;
 
 void TFwarning::showForCustomIcon() {
     Ui::TFwarning* ui = form();
-    if (!layout()) {
-        // The four lines about the icon in place of the one about the sounds.
-        ui->lbl_info1->hide();
-        ui->lbl_info2->show();
-        ui->lbl_info2->move(ui->lbl_info2->x(), 65);
-        resize(width(), 200);
-        ui->Button1->move(ui->Button1->x(), 168);
-        using veltram::Place;
-        veltram::layOutAsDesigned(
-            this, {{Place::centred(Place(Place::Rows{{ui->Image1, ui->lbl_info, ui->Image2}}))},
-                   {Place::centred(ui->lbl_info2)},
-                   {Place::centred(ui->Button1)}});
-    }
+    // The four lines about the icon in place of the one about the sounds.
+    ui->lbl_info1->hide();
+    ui->lbl_info2->show();
+    // Each showing starts at the height its rows need, as designed, however the player left it.
+    resize(width(), minimumSizeHint().height());
     if (isMinimized())
         showNormal();
     show();

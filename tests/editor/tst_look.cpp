@@ -2,6 +2,7 @@
 #include "app/language.h"
 #include "editor/colours.h"
 #include "editor/tmain.h"
+#include "support/designed.h"
 #include "support/fit.h"
 #include "support/gamefolder.h"
 #include "support/programwindows.h"
@@ -223,8 +224,32 @@ void TestLook::warningStaysCentred() {
     QVERIFY2(std::abs(offset(title) + 2) <= 2, qPrintable(where));
     QVERIFY2(std::abs(offset(notice)) <= 2, qPrintable(where));
     QVERIFY2(std::abs(offset(button) - 1) <= 2, qPrintable(where));
-    if (family.isEmpty() && scale == 1.0 && language == QLatin1String("en"))
-        QCOMPARE(warning.width(), 370);
+    // The notice's lines keep clear of its grey edges.
+    const auto* info2 = warning.findChild<QLabel*>(QStringLiteral("lbl_info2"));
+    for (const QString& line : info2->text().split(QLatin1Char('\n')))
+        QVERIFY2(info2->fontMetrics().horizontalAdvance(line) + 2 * 4 <= info2->width(),
+                 qPrintable(line));
+    if (!family.isEmpty() || scale != 1.0 || language != QLatin1String("en"))
+        return;
+    // In English at the design's font every control is where the design puts it: the title
+    // a pixel shorter, as tall as its font.
+    const auto problems = [&] {
+        return misplaced(warning, {370, 200},
+                         {{"Image1", {64, 8, 32, 32}},
+                          {"lbl_info", {125, 16, 121, 16}, 1},
+                          {"Image2", {272, 8, 32, 32}},
+                          {"lbl_info2", {35, 65, 300, 80}},
+                          {"Button1", {148, 168, 75, 25}}})
+            .join(QLatin1Char('\n'));
+    };
+    QVERIFY2(problems().isEmpty(), qPrintable(problems()));
+    // The player may resize it; shown again, it has its designed height and its rows' places.
+    warning.resize(500, 300);
+    warning.close();
+    warning.showForCustomIcon();
+    QVERIFY(QTest::qWaitForWindowExposed(&warning));
+    warning.resize(370, warning.height());
+    QVERIFY2(problems().isEmpty(), qPrintable(problems()));
 }
 
 // On a light desktop the windows look exactly as they always did.

@@ -1,16 +1,22 @@
+#include "app/language.h"
 #include "app/startup.h"
 #include "editor/tmain.h"
 #include "support/controls.h"
+#include "support/designed.h"
+#include "support/fit.h"
 #include "support/startup.h"
 #include "windows/tabout.h"
 
 #include <QBuffer>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
 
 using namespace veltram;
 
@@ -123,6 +129,69 @@ private slots:
                                               : resourceImage(":/pictures/about-logo.png"));
         QCOMPARE(about.size(), QSize(358, 600));
         QVERIFY(about.windowFlags() & Qt::WindowStaysOnTopHint);
+    }
+
+    void aboutKeepsItsArrangement_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "en";
+        QTest::newRow("Spanish, the widest") << "es";
+        QTest::newRow("Russian") << "ru";
+    }
+    // In English at the design's font every control is where the design puts it. Wider
+    // captions widen the window: its boxes still span it, the logo stays in the middle, and a
+    // clear space parts each caption from its value.
+    void aboutKeepsItsArrangement() {
+        QFETCH(QString, language);
+        QVERIFY(installTranslations(language));
+        const auto untranslate =
+            qScopeGuard([] { qDeleteAll(qApp->findChildren<QTranslator*>()); });
+        Tabout about;
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        if (language == QLatin1String("en")) {
+            // A memo lies a pixel inside its box's frame, where the box's layout begins.
+            const QStringList problems = misplaced(about, {358, 600},
+                                                   {{"about_logo_box", {8, 0, 345, 104}},
+                                                    {"about_logo", {5, 10, 335, 85}},
+                                                    {"Version_box", {8, 104, 345, 110}},
+                                                    {"lbl_authors", {3, 9, 130, 14}},
+                                                    {"info_authors", {134, 9, 205, 14}},
+                                                    {"lbl_modname", {3, 24, 130, 14}},
+                                                    {"info_modname", {134, 24, 205, 14}},
+                                                    {"lbl_modver", {3, 38, 130, 14}},
+                                                    {"info_modver", {134, 38, 205, 14}},
+                                                    {"lbl_wotver", {3, 53, 130, 14}},
+                                                    {"info_wotver", {134, 53, 205, 14}},
+                                                    {"lbl_clientver", {3, 68, 130, 14}},
+                                                    {"info_clientver", {134, 68, 205, 14}},
+                                                    {"lbl_lastchange", {3, 82, 130, 14}},
+                                                    {"info_lastchange", {134, 82, 205, 14}},
+                                                    {"gb_information", {8, 216, 345, 155}},
+                                                    {"info_information", {2, 20, 340, 130}, 1},
+                                                    {"gb_changelog", {8, 372, 345, 220}},
+                                                    {"info_changelog", {2, 20, 340, 195}, 1}});
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        }
+        for (const char* name :
+             {"about_logo_box", "Version_box", "gb_information", "gb_changelog"}) {
+            const QRect box = control<QGroupBox>(about, name)->geometry();
+            QVERIFY2(box.left() == 8 && box.right() == about.width() - 6, name);
+        }
+        const QRect logo = control<QLabel>(about, "about_logo")->geometry();
+        const int logoOffset =
+            logo.left() + logo.right() + 1 - control<QGroupBox>(about, "about_logo_box")->width();
+        QVERIFY2(std::abs(logoOffset) <= 1, qPrintable(QString::number(logoOffset)));
+        for (const char* row :
+             {"authors", "modname", "modver", "wotver", "clientver", "lastchange"}) {
+            const QLabel* caption = control<QLabel>(about, QStringLiteral("lbl_") + row);
+            const QLabel* value = control<QLabel>(about, QStringLiteral("info_") + row);
+            const int captionEnd = caption->x() + caption->contentsRect().left() +
+                                   caption->fontMetrics().horizontalAdvance(caption->text());
+            QVERIFY2(value->x() - captionEnd >= 4,
+                     qPrintable(caption->text() + " meets " + value->text()));
+        }
+        const QStringList problems = fitProblems(&about);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
     void packsAreReadFromTheirFiles() {

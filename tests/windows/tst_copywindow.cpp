@@ -1,7 +1,10 @@
+#include "app/language.h"
 #include "app/startup.h"
 #include "editor/tmain.h"
 #include "support/controls.h"
 #include "support/copyseam.h"
+#include "support/designed.h"
+#include "support/fit.h"
 #include "support/startup.h"
 #include "windows/tfcopy.h"
 
@@ -11,9 +14,11 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 using namespace veltram;
 
@@ -95,6 +100,44 @@ class TestCopyWindow : public QObject {
     StartupOptions optionsFor(const GameFolder& game) { return startup_.optionsFor(game); }
 
 private slots:
+    void windowKeepsItsArrangement_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("English") << "en" << QString();
+        QTest::newRow("German, the widest") << "de" << QString();
+        QTest::newRow("German in DejaVu Sans") << "de"
+                                               << "DejaVu Sans";
+    }
+    // In English at the design's font every control is where the design puts it. A wider notice
+    // widens the window, and the bar and the file's line still span it.
+    void windowKeepsItsArrangement() {
+        QFETCH(QString, language);
+        QFETCH(QString, family);
+        QVERIFY(installTranslations(language));
+        const auto untranslate =
+            qScopeGuard([] { qDeleteAll(qApp->findChildren<QTranslator*>()); });
+        TFcopy copy;
+        copy.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&copy));
+        if (!family.isEmpty())
+            restyleFonts(&copy, family, 1.0);
+        if (language == QLatin1String("en") && family.isEmpty()) {
+            const QStringList problems = misplaced(copy, {336, 151},
+                                                   {{"lbl_info", {8, 8, 318, 80}},
+                                                    {"pb_copy", {8, 96, 320, 24}},
+                                                    {"lbl_copy", {8, 120, 320, 20}}});
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+            return;
+        }
+        QVERIFY(copy.width() > 336);
+        for (const char* name : {"pb_copy", "lbl_copy"}) {
+            const QRect line = control<QWidget>(copy, name)->geometry();
+            QVERIFY2(line.left() == 8 && line.right() == copy.width() - 9, name);
+        }
+        const QStringList problems = fitProblems(&copy);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
     void nothingToCopyShowsNoWindow_data() {
         QTest::addColumn<QStringList>("sources");
         QTest::addColumn<QStringList>("present");
