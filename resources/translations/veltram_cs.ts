@@ -19,10 +19,6 @@ ze složky „res“ do vaší složky „res_mods“.
 
 Čekejte prosím…</translation>
     </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopírovat</translation>
-    </message>
 </context>
 <context>
     <name>TFwarning</name>
@@ -845,10 +841,12 @@ Rozlišuje: 5 min, 3 min, 1 min, 30 s, 5 s. Není kompatibilní s Pellmors UT An
     </message>
     <message>
         <source>Enable or Disable VELTRAM Sound for activate Equipment in Battle</source>
+        <extracomment>Consumables, as the game calls them (repair kit, first aid kit, fire extinguisher), not equipment.</extracomment>
         <translation>Zapne nebo vypne zvuk VELTRAM při použití spotřebního materiálu v bitvě</translation>
     </message>
     <message>
         <source>Battle Equipment Sound</source>
+        <extracomment>The sound when the player uses a consumable in battle (repair kit, first aid kit, fire extinguisher). The game calls these consumables, not equipment: use the game&apos;s word for consumables.</extracomment>
         <translation>Zvuk spotřebního materiálu v bitvě</translation>
     </message>
     <message>
@@ -899,6 +897,33 @@ Přepsat jej nastavením zobrazeným zde?</translation>
         <source>Copying %1/%2</source>
         <extracomment>%1 is a folder below res_mods, %2 a file in it.</extracomment>
         <translation>Kopíruje se %1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>veltram::GameUpdate</name>
+    <message>
+        <source>The game was updated from version %1 to version %2, and the settings for %2 differ from your choices in %1.
+
+Bring your choices from %1 into %2?</source>
+        <extracomment>%1 is the earlier version of the game, %2 the new one, such as 1.13.0.0 and 1.14.0.0.</extracomment>
+        <translation>Hra byla aktualizována z verze %1 na verzi %2 a nastavení pro %2 se liší od vašich voleb ve verzi %1.
+
+Převzít vaše volby z verze %1 do verze %2?</translation>
+    </message>
+    <message>
+        <source>Bring my choices</source>
+        <extracomment>A button: the earlier version&apos;s choices replace those that the window shows.</extracomment>
+        <translation>Převzít mé volby</translation>
+    </message>
+    <message>
+        <source>Keep these</source>
+        <extracomment>A button: the window keeps the settings that it shows, those of the new version.</extracomment>
+        <translation>Ponechat tyto</translation>
+    </message>
+    <message>
+        <source>Your settings were found in the folder of version %1. Install Veltram for the new version %2 first.</source>
+        <extracomment>%1 is the earlier version of the game, %2 the new one, such as 1.13.0.0 and 1.14.0.0.</extracomment>
+        <translation>Vaše nastavení se našlo ve složce verze %1. Nejprve nainstalujte Veltram pro novou verzi %2.</translation>
     </message>
 </context>
 <context>
@@ -958,33 +983,6 @@ Přepsat jej nastavením zobrazeným zde?</translation>
         <source>support the mod</source>
         <extracomment>Small, in lower case, on the button to the donation page, under DONATE.</extracomment>
         <translation>podpořte mód</translation>
-    </message>
-</context>
-<context>
-    <name>veltram::GameUpdate</name>
-    <message>
-        <source>The game was updated from version %1 to version %2, and the settings for %2 differ from your choices in %1.
-
-Bring your choices from %1 into %2?</source>
-        <extracomment>%1 is the earlier version of the game, %2 the new one, such as 1.13.0.0 and 1.14.0.0.</extracomment>
-        <translation>Hra byla aktualizována z verze %1 na verzi %2 a nastavení pro %2 se liší od vašich voleb ve verzi %1.
-
-Převzít vaše volby z verze %1 do verze %2?</translation>
-    </message>
-    <message>
-        <source>Bring my choices</source>
-        <extracomment>A button: the earlier version&apos;s choices replace those that the window shows.</extracomment>
-        <translation>Převzít mé volby</translation>
-    </message>
-    <message>
-        <source>Keep these</source>
-        <extracomment>A button: the window keeps the settings that it shows, those of the new version.</extracomment>
-        <translation>Ponechat tyto</translation>
-    </message>
-    <message>
-        <source>Your settings were found in the folder of version %1. Install Veltram for the new version %2 first.</source>
-        <extracomment>%1 is the earlier version of the game, %2 the new one, such as 1.13.0.0 and 1.14.0.0.</extracomment>
-        <translation>Vaše nastavení se našlo ve složce verze %1. Nejprve nainstalujte Veltram pro novou verzi %2.</translation>
     </message>
 </context>
 <context>

@@ -19,10 +19,6 @@ aus dem Ordner „res“ in deinen Ordner „res_mods“ kopiert.
 
 Bitte warten …</translation>
     </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
-    </message>
 </context>
 <context>
     <name>TFwarning</name>
@@ -845,10 +841,12 @@ Unterscheidet: 5 min, 3 min, 1 min, 30 s, 5 s. Nicht mit Pellmors UT Anouncer ko
     </message>
     <message>
         <source>Enable or Disable VELTRAM Sound for activate Equipment in Battle</source>
+        <extracomment>Consumables, as the game calls them (repair kit, first aid kit, fire extinguisher), not equipment.</extracomment>
         <translation>Schaltet den VELTRAM-Sound beim Einsatz von Verbrauchsmaterial im Gefecht ein oder aus</translation>
     </message>
     <message>
         <source>Battle Equipment Sound</source>
+        <extracomment>The sound when the player uses a consumable in battle (repair kit, first aid kit, fire extinguisher). The game calls these consumables, not equipment: use the game&apos;s word for consumables.</extracomment>
         <translation>Sound für Verbrauchsmaterial im Gefecht</translation>
     </message>
     <message>
@@ -899,6 +897,33 @@ Mit den hier gezeigten Einstellungen überschreiben?</translation>
         <source>Copying %1/%2</source>
         <extracomment>%1 is a folder below res_mods, %2 a file in it.</extracomment>
         <translation>Kopiere %1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>veltram::GameUpdate</name>
+    <message>
+        <source>The game was updated from version %1 to version %2, and the settings for %2 differ from your choices in %1.
+
+Bring your choices from %1 into %2?</source>
+        <extracomment>%1 is the earlier version of the game, %2 the new one, such as 1.13.0.0 and 1.14.0.0.</extracomment>
+        <translation>Das Spiel wurde von Version %1 auf Version %2 aktualisiert, und die Einstellungen für %2 weichen von deiner Auswahl in %1 ab.
+
+Deine Auswahl aus %1 in %2 übernehmen?</translation>
+    </message>
+    <message>
+        <source>Bring my choices</source>
+        <extracomment>A button: the earlier version&apos;s choices replace those that the window shows.</extracomment>
+        <translation>Meine Auswahl übernehmen</translation>
+    </message>
+    <message>
+        <source>Keep these</source>
+        <extracomment>A button: the window keeps the settings that it shows, those of the new version.</extracomment>
+        <translation>Diese behalten</translation>
+    </message>
+    <message>
+        <source>Your settings were found in the folder of version %1. Install Veltram for the new version %2 first.</source>
+        <extracomment>%1 is the earlier version of the game, %2 the new one, such as 1.13.0.0 and 1.14.0.0.</extracomment>
+        <translation>Deine Einstellungen liegen im Ordner der Version %1. Installiere Veltram zuerst für die neue Version %2.</translation>
     </message>
 </context>
 <context>
@@ -958,33 +983,6 @@ Mit den hier gezeigten Einstellungen überschreiben?</translation>
         <source>support the mod</source>
         <extracomment>Small, in lower case, on the button to the donation page, under DONATE.</extracomment>
         <translation>Mod unterstützen</translation>
-    </message>
-</context>
-<context>
-    <name>veltram::GameUpdate</name>
-    <message>
-        <source>The game was updated from version %1 to version %2, and the settings for %2 differ from your choices in %1.
-
-Bring your choices from %1 into %2?</source>
-        <extracomment>%1 is the earlier version of the game, %2 the new one, such as 1.13.0.0 and 1.14.0.0.</extracomment>
-        <translation>Das Spiel wurde von Version %1 auf Version %2 aktualisiert, und die Einstellungen für %2 weichen von deiner Auswahl in %1 ab.
-
-Deine Auswahl aus %1 in %2 übernehmen?</translation>
-    </message>
-    <message>
-        <source>Bring my choices</source>
-        <extracomment>A button: the earlier version&apos;s choices replace those that the window shows.</extracomment>
-        <translation>Meine Auswahl übernehmen</translation>
-    </message>
-    <message>
-        <source>Keep these</source>
-        <extracomment>A button: the window keeps the settings that it shows, those of the new version.</extracomment>
-        <translation>Diese behalten</translation>
-    </message>
-    <message>
-        <source>Your settings were found in the folder of version %1. Install Veltram for the new version %2 first.</source>
-        <extracomment>%1 is the earlier version of the game, %2 the new one, such as 1.13.0.0 and 1.14.0.0.</extracomment>
-        <translation>Deine Einstellungen liegen im Ordner der Version %1. Installiere Veltram zuerst für die neue Version %2.</translation>
     </message>
 </context>
 <context>

@@ -19,10 +19,6 @@ de la carpeta «res» a tu carpeta «res_mods».
 
 Espera, por favor…</translation>
     </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
 </context>
 <context>
     <name>TFwarning</name>
@@ -845,10 +841,12 @@ Distingue: 5 min, 3 min, 1 min, 30 s, 5 s. No es compatible con Pellmors UT Anou
     </message>
     <message>
         <source>Enable or Disable VELTRAM Sound for activate Equipment in Battle</source>
+        <extracomment>Consumables, as the game calls them (repair kit, first aid kit, fire extinguisher), not equipment.</extracomment>
         <translation>Activa o desactiva el sonido VELTRAM al usar consumibles en batalla</translation>
     </message>
     <message>
         <source>Battle Equipment Sound</source>
+        <extracomment>The sound when the player uses a consumable in battle (repair kit, first aid kit, fire extinguisher). The game calls these consumables, not equipment: use the game&apos;s word for consumables.</extracomment>
         <translation>Sonido de consumibles en batalla</translation>
     </message>
     <message>
@@ -899,6 +897,33 @@ Overwrite it with the settings shown here?</source>
         <source>Copying %1/%2</source>
         <extracomment>%1 is a folder below res_mods, %2 a file in it.</extracomment>
         <translation>Copiando %1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>veltram::GameUpdate</name>
+    <message>
+        <source>The game was updated from version %1 to version %2, and the settings for %2 differ from your choices in %1.
+
+Bring your choices from %1 into %2?</source>
+        <extracomment>%1 is the earlier version of the game, %2 the new one, such as 1.13.0.0 and 1.14.0.0.</extracomment>
+        <translation>El juego se ha actualizado de la versión %1 a la versión %2, y los ajustes de la %2 son distintos de tus elecciones en la %1.
+
+¿Traer tus elecciones de la versión %1 a la versión %2?</translation>
+    </message>
+    <message>
+        <source>Bring my choices</source>
+        <extracomment>A button: the earlier version&apos;s choices replace those that the window shows.</extracomment>
+        <translation>Traer mis elecciones</translation>
+    </message>
+    <message>
+        <source>Keep these</source>
+        <extracomment>A button: the window keeps the settings that it shows, those of the new version.</extracomment>
+        <translation>Conservar estos</translation>
+    </message>
+    <message>
+        <source>Your settings were found in the folder of version %1. Install Veltram for the new version %2 first.</source>
+        <extracomment>%1 is the earlier version of the game, %2 the new one, such as 1.13.0.0 and 1.14.0.0.</extracomment>
+        <translation>Tus ajustes están en la carpeta de la versión %1. Instala primero Veltram para la nueva versión %2.</translation>
     </message>
 </context>
 <context>
@@ -958,33 +983,6 @@ Overwrite it with the settings shown here?</source>
         <source>support the mod</source>
         <extracomment>Small, in lower case, on the button to the donation page, under DONATE.</extracomment>
         <translation>apoya el mod</translation>
-    </message>
-</context>
-<context>
-    <name>veltram::GameUpdate</name>
-    <message>
-        <source>The game was updated from version %1 to version %2, and the settings for %2 differ from your choices in %1.
-
-Bring your choices from %1 into %2?</source>
-        <extracomment>%1 is the earlier version of the game, %2 the new one, such as 1.13.0.0 and 1.14.0.0.</extracomment>
-        <translation>El juego se ha actualizado de la versión %1 a la versión %2, y los ajustes de la %2 son distintos de tus elecciones en la %1.
-
-¿Traer tus elecciones de la versión %1 a la versión %2?</translation>
-    </message>
-    <message>
-        <source>Bring my choices</source>
-        <extracomment>A button: the earlier version&apos;s choices replace those that the window shows.</extracomment>
-        <translation>Traer mis elecciones</translation>
-    </message>
-    <message>
-        <source>Keep these</source>
-        <extracomment>A button: the window keeps the settings that it shows, those of the new version.</extracomment>
-        <translation>Conservar estos</translation>
-    </message>
-    <message>
-        <source>Your settings were found in the folder of version %1. Install Veltram for the new version %2 first.</source>
-        <extracomment>%1 is the earlier version of the game, %2 the new one, such as 1.13.0.0 and 1.14.0.0.</extracomment>
-        <translation>Tus ajustes están en la carpeta de la versión %1. Instala primero Veltram para la nueva versión %2.</translation>
     </message>
 </context>
 <context>

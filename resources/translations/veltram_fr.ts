@@ -19,10 +19,6 @@ du dossier «&#xa0;res&#xa0;» vers votre dossier «&#xa0;res_mods&#xa0;».
 
 Veuillez patienter…</translation>
     </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copie</translation>
-    </message>
 </context>
 <context>
     <name>TFwarning</name>
@@ -845,10 +841,12 @@ Distingue&#xa0;: 5 min, 3 min, 1 min, 30 s, 5 s. Incompatible avec Pellmors UT A
     </message>
     <message>
         <source>Enable or Disable VELTRAM Sound for activate Equipment in Battle</source>
+        <extracomment>Consumables, as the game calls them (repair kit, first aid kit, fire extinguisher), not equipment.</extracomment>
         <translation>Active ou désactive le son VELTRAM à l’utilisation d’un consommable en bataille</translation>
     </message>
     <message>
         <source>Battle Equipment Sound</source>
+        <extracomment>The sound when the player uses a consumable in battle (repair kit, first aid kit, fire extinguisher). The game calls these consumables, not equipment: use the game&apos;s word for consumables.</extracomment>
         <translation>Son des consommables en bataille</translation>
     </message>
     <message>
@@ -899,6 +897,33 @@ L’écraser avec les réglages affichés ici&#xa0;?</translation>
         <source>Copying %1/%2</source>
         <extracomment>%1 is a folder below res_mods, %2 a file in it.</extracomment>
         <translation>Copie de %1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>veltram::GameUpdate</name>
+    <message>
+        <source>The game was updated from version %1 to version %2, and the settings for %2 differ from your choices in %1.
+
+Bring your choices from %1 into %2?</source>
+        <extracomment>%1 is the earlier version of the game, %2 the new one, such as 1.13.0.0 and 1.14.0.0.</extracomment>
+        <translation>Le jeu a été mis à jour de la version %1 vers la version %2, et les réglages de la version %2 diffèrent de vos choix dans la version %1.
+
+Reprendre vos choix de la version %1 dans la version %2&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Bring my choices</source>
+        <extracomment>A button: the earlier version&apos;s choices replace those that the window shows.</extracomment>
+        <translation>Reprendre mes choix</translation>
+    </message>
+    <message>
+        <source>Keep these</source>
+        <extracomment>A button: the window keeps the settings that it shows, those of the new version.</extracomment>
+        <translation>Garder ces réglages</translation>
+    </message>
+    <message>
+        <source>Your settings were found in the folder of version %1. Install Veltram for the new version %2 first.</source>
+        <extracomment>%1 is the earlier version of the game, %2 the new one, such as 1.13.0.0 and 1.14.0.0.</extracomment>
+        <translation>Vos réglages se trouvent dans le dossier de la version %1. Installez d’abord Veltram pour la nouvelle version %2.</translation>
     </message>
 </context>
 <context>
@@ -961,33 +986,6 @@ L’écraser avec les réglages affichés ici&#xa0;?</translation>
     </message>
 </context>
 <context>
-    <name>veltram::GameUpdate</name>
-    <message>
-        <source>The game was updated from version %1 to version %2, and the settings for %2 differ from your choices in %1.
-
-Bring your choices from %1 into %2?</source>
-        <extracomment>%1 is the earlier version of the game, %2 the new one, such as 1.13.0.0 and 1.14.0.0.</extracomment>
-        <translation>Le jeu a été mis à jour de la version %1 vers la version %2, et les réglages de la version %2 diffèrent de vos choix dans la version %1.
-
-Reprendre vos choix de la version %1 dans la version %2 ?</translation>
-    </message>
-    <message>
-        <source>Bring my choices</source>
-        <extracomment>A button: the earlier version&apos;s choices replace those that the window shows.</extracomment>
-        <translation>Reprendre mes choix</translation>
-    </message>
-    <message>
-        <source>Keep these</source>
-        <extracomment>A button: the window keeps the settings that it shows, those of the new version.</extracomment>
-        <translation>Garder ces réglages</translation>
-    </message>
-    <message>
-        <source>Your settings were found in the folder of version %1. Install Veltram for the new version %2 first.</source>
-        <extracomment>%1 is the earlier version of the game, %2 the new one, such as 1.13.0.0 and 1.14.0.0.</extracomment>
-        <translation>Vos réglages se trouvent dans le dossier de la version %1. Installez d’abord Veltram pour la nouvelle version %2.</translation>
-    </message>
-</context>
-<context>
     <name>veltram::Program</name>
     <message>
         <source>Select your World of Tanks directory!</source>
@@ -1028,7 +1026,6 @@ Exécution arrêtée&#xa0;!</translation>
     </message>
     <message>
         <source>Cannot save %1: the file is in use by another program. Close that program and save again.</source>
-        <translation>Impossible d’enregistrer %1&#xa0;: le fichier est utilisé par un autre programme. Fermez l’autre programme et enregistrez à nouveau.</translation>
         <translation>Impossible d’enregistrer %1&#xa0;: le fichier est utilisé par un autre programme. Fermez ce programme et enregistrez à nouveau.</translation>
     </message>
     <message>

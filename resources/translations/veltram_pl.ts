@@ -19,10 +19,6 @@ z folderu „res” do twojego folderu „res_mods”.
 
 Proszę czekać…</translation>
     </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopiuj</translation>
-    </message>
 </context>
 <context>
     <name>TFwarning</name>
@@ -845,10 +841,12 @@ Rozróżnia: 5 min, 3 min, 1 min, 30 s, 5 s. Niezgodny z Pellmors UT Anouncer. J
     </message>
     <message>
         <source>Enable or Disable VELTRAM Sound for activate Equipment in Battle</source>
+        <extracomment>Consumables, as the game calls them (repair kit, first aid kit, fire extinguisher), not equipment.</extracomment>
         <translation>Włącza lub wyłącza dźwięk VELTRAM przy użyciu materiałów eksploatacyjnych w bitwie</translation>
     </message>
     <message>
         <source>Battle Equipment Sound</source>
+        <extracomment>The sound when the player uses a consumable in battle (repair kit, first aid kit, fire extinguisher). The game calls these consumables, not equipment: use the game&apos;s word for consumables.</extracomment>
         <translation>Dźwięk materiałów eksploatacyjnych w bitwie</translation>
     </message>
     <message>
@@ -899,6 +897,33 @@ Nadpisać go ustawieniami widocznymi tutaj?</translation>
         <source>Copying %1/%2</source>
         <extracomment>%1 is a folder below res_mods, %2 a file in it.</extracomment>
         <translation>Kopiowanie %1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>veltram::GameUpdate</name>
+    <message>
+        <source>The game was updated from version %1 to version %2, and the settings for %2 differ from your choices in %1.
+
+Bring your choices from %1 into %2?</source>
+        <extracomment>%1 is the earlier version of the game, %2 the new one, such as 1.13.0.0 and 1.14.0.0.</extracomment>
+        <translation>Gra została zaktualizowana z wersji %1 do wersji %2, a ustawienia dla %2 różnią się od twoich wyborów w %1.
+
+Przenieść swoje wybory z wersji %1 do wersji %2?</translation>
+    </message>
+    <message>
+        <source>Bring my choices</source>
+        <extracomment>A button: the earlier version&apos;s choices replace those that the window shows.</extracomment>
+        <translation>Przenieś moje wybory</translation>
+    </message>
+    <message>
+        <source>Keep these</source>
+        <extracomment>A button: the window keeps the settings that it shows, those of the new version.</extracomment>
+        <translation>Zachowaj te</translation>
+    </message>
+    <message>
+        <source>Your settings were found in the folder of version %1. Install Veltram for the new version %2 first.</source>
+        <extracomment>%1 is the earlier version of the game, %2 the new one, such as 1.13.0.0 and 1.14.0.0.</extracomment>
+        <translation>Twoje ustawienia znaleziono w folderze wersji %1. Najpierw zainstaluj Veltram dla nowej wersji %2.</translation>
     </message>
 </context>
 <context>
@@ -958,33 +983,6 @@ Nadpisać go ustawieniami widocznymi tutaj?</translation>
         <source>support the mod</source>
         <extracomment>Small, in lower case, on the button to the donation page, under DONATE.</extracomment>
         <translation>wesprzyj moda</translation>
-    </message>
-</context>
-<context>
-    <name>veltram::GameUpdate</name>
-    <message>
-        <source>The game was updated from version %1 to version %2, and the settings for %2 differ from your choices in %1.
-
-Bring your choices from %1 into %2?</source>
-        <extracomment>%1 is the earlier version of the game, %2 the new one, such as 1.13.0.0 and 1.14.0.0.</extracomment>
-        <translation>Gra została zaktualizowana z wersji %1 do wersji %2, a ustawienia dla %2 różnią się od twoich wyborów w %1.
-
-Przenieść swoje wybory z wersji %1 do wersji %2?</translation>
-    </message>
-    <message>
-        <source>Bring my choices</source>
-        <extracomment>A button: the earlier version&apos;s choices replace those that the window shows.</extracomment>
-        <translation>Przenieś moje wybory</translation>
-    </message>
-    <message>
-        <source>Keep these</source>
-        <extracomment>A button: the window keeps the settings that it shows, those of the new version.</extracomment>
-        <translation>Zachowaj te</translation>
-    </message>
-    <message>
-        <source>Your settings were found in the folder of version %1. Install Veltram for the new version %2 first.</source>
-        <extracomment>%1 is the earlier version of the game, %2 the new one, such as 1.13.0.0 and 1.14.0.0.</extracomment>
-        <translation>Twoje ustawienia znaleziono w folderze wersji %1. Najpierw zainstaluj Veltram dla nowej wersji %2.</translation>
     </message>
 </context>
 <context>

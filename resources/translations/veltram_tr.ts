@@ -19,10 +19,6 @@ klasöründen “res_mods” klasörünüze kopyalanıyor.
 
 Lütfen bekleyin…</translation>
     </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopyala</translation>
-    </message>
 </context>
 <context>
     <name>TFwarning</name>
@@ -845,10 +841,12 @@ Ayırt eder: 5 dk, 3 dk, 1 dk, 30 sn, 5 sn. Pellmors UT Anouncer ile uyumlu değ
     </message>
     <message>
         <source>Enable or Disable VELTRAM Sound for activate Equipment in Battle</source>
+        <extracomment>Consumables, as the game calls them (repair kit, first aid kit, fire extinguisher), not equipment.</extracomment>
         <translation>Savaşta sarf malzemesi kullanıldığında çalan VELTRAM sesini açar ya da kapatır</translation>
     </message>
     <message>
         <source>Battle Equipment Sound</source>
+        <extracomment>The sound when the player uses a consumable in battle (repair kit, first aid kit, fire extinguisher). The game calls these consumables, not equipment: use the game&apos;s word for consumables.</extracomment>
         <translation>Savaş Sarf Malzemesi Sesi</translation>
     </message>
     <message>
@@ -899,6 +897,33 @@ Burada gösterilen ayarlarla üzerine yazılsın mı?</translation>
         <source>Copying %1/%2</source>
         <extracomment>%1 is a folder below res_mods, %2 a file in it.</extracomment>
         <translation>%1/%2 kopyalanıyor</translation>
+    </message>
+</context>
+<context>
+    <name>veltram::GameUpdate</name>
+    <message>
+        <source>The game was updated from version %1 to version %2, and the settings for %2 differ from your choices in %1.
+
+Bring your choices from %1 into %2?</source>
+        <extracomment>%1 is the earlier version of the game, %2 the new one, such as 1.13.0.0 and 1.14.0.0.</extracomment>
+        <translation>Oyun %1 sürümünden %2 sürümüne güncellendi ve %2 sürümünün ayarları %1 sürümündeki seçimlerinizden farklı.
+
+Seçimleriniz %1 sürümünden %2 sürümüne taşınsın mı?</translation>
+    </message>
+    <message>
+        <source>Bring my choices</source>
+        <extracomment>A button: the earlier version&apos;s choices replace those that the window shows.</extracomment>
+        <translation>Seçimlerimi taşı</translation>
+    </message>
+    <message>
+        <source>Keep these</source>
+        <extracomment>A button: the window keeps the settings that it shows, those of the new version.</extracomment>
+        <translation>Bunları koru</translation>
+    </message>
+    <message>
+        <source>Your settings were found in the folder of version %1. Install Veltram for the new version %2 first.</source>
+        <extracomment>%1 is the earlier version of the game, %2 the new one, such as 1.13.0.0 and 1.14.0.0.</extracomment>
+        <translation>Ayarlarınız %1 sürümünün klasöründe bulundu. Önce Veltram&apos;ı yeni %2 sürümü için kurun.</translation>
     </message>
 </context>
 <context>
@@ -958,33 +983,6 @@ Burada gösterilen ayarlarla üzerine yazılsın mı?</translation>
         <source>support the mod</source>
         <extracomment>Small, in lower case, on the button to the donation page, under DONATE.</extracomment>
         <translation>modu destekleyin</translation>
-    </message>
-</context>
-<context>
-    <name>veltram::GameUpdate</name>
-    <message>
-        <source>The game was updated from version %1 to version %2, and the settings for %2 differ from your choices in %1.
-
-Bring your choices from %1 into %2?</source>
-        <extracomment>%1 is the earlier version of the game, %2 the new one, such as 1.13.0.0 and 1.14.0.0.</extracomment>
-        <translation>Oyun %1 sürümünden %2 sürümüne güncellendi ve %2 sürümünün ayarları %1 sürümündeki seçimlerinizden farklı.
-
-Seçimleriniz %1 sürümünden %2 sürümüne taşınsın mı?</translation>
-    </message>
-    <message>
-        <source>Bring my choices</source>
-        <extracomment>A button: the earlier version&apos;s choices replace those that the window shows.</extracomment>
-        <translation>Seçimlerimi taşı</translation>
-    </message>
-    <message>
-        <source>Keep these</source>
-        <extracomment>A button: the window keeps the settings that it shows, those of the new version.</extracomment>
-        <translation>Bunları koru</translation>
-    </message>
-    <message>
-        <source>Your settings were found in the folder of version %1. Install Veltram for the new version %2 first.</source>
-        <extracomment>%1 is the earlier version of the game, %2 the new one, such as 1.13.0.0 and 1.14.0.0.</extracomment>
-        <translation>Ayarlarınız %1 sürümünün klasöründe bulundu. Önce Veltram&apos;ı yeni %2 sürümü için kurun.</translation>
     </message>
 </context>
 <context>
