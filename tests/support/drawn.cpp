@@ -28,29 +28,20 @@ QImage grabWindow(QWidget* window) {
 
 QRect inkBox(const QImage& image, const QRect& area) {
     const QRect within = area & image.rect();
-    if (within.isEmpty())
-        return {};
-    QHash<QRgb, int> counts;
-    for (int y = within.top(); y <= within.bottom(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = within.left(); x <= within.right(); ++x)
-            ++counts[line[x] & 0xffffff];
-    }
-    const QRgb background =
-        std::max_element(counts.cbegin(), counts.cend(),
-                         [](int a, int b) { return a < b; })
-            .key();
-    // Anti-aliasing leaves faint pixels at the ink's edge; they are not what a reader sees.
-    const auto differs = [&](QRgb pixel) {
-        return std::max({std::abs(qRed(pixel) - qRed(background)),
-                         std::abs(qGreen(pixel) - qGreen(background)),
-                         std::abs(qBlue(pixel) - qBlue(background))}) > 48;
-    };
     QRect ink;
     for (int y = within.top(); y <= within.bottom(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        // Each line's own background: a button's shading changes from line to line.
+        QHash<QRgb, int> counts;
+        for (int x = within.left(); x <= within.right(); ++x)
+            ++counts[line[x] & 0xffffff];
+        const QRgb background = std::max_element(counts.cbegin(), counts.cend()).key();
+        // Anti-aliasing leaves faint pixels at the ink's edge; they are not what a reader sees.
         for (int x = within.left(); x <= within.right(); ++x) {
-            if (differs(line[x]))
+            const QRgb pixel = line[x];
+            if (std::max({std::abs(qRed(pixel) - qRed(background)),
+                          std::abs(qGreen(pixel) - qGreen(background)),
+                          std::abs(qBlue(pixel) - qBlue(background))}) > 48)
                 ink |= QRect(x, y, 1, 1);
         }
     }
@@ -88,11 +79,10 @@ QRect captionArea(const QWidget* widget, QString& text) {
             option.icon = push->icon();
             option.iconSize = push->iconSize();
         }
-        QRect area = button->style()->subElementRect(contents, &option, button);
-        // A push button's icon lies in the same area: only the part right of it holds text.
-        if (const auto* push = qobject_cast<const QPushButton*>(button); push && !push->icon().isNull())
-            area.setLeft(area.left() + push->iconSize().width() + 2);
-        return area;
+        // A push button's icon is drawn beside its caption, and counts with it; the edges of
+        // its bevel do not.
+        const QRect area = button->style()->subElementRect(contents, &option, button);
+        return contents == QStyle::SE_PushButtonContents ? area.adjusted(3, 0, -3, 0) : area;
     }
     if (const auto* label = qobject_cast<const QLabel*>(widget)) {
         text = label->text();
@@ -101,11 +91,31 @@ QRect captionArea(const QWidget* widget, QString& text) {
     return {};
 }
 
+// The caption's ink as the control draws itself at its own size, or with room to spare.
+QRect ownInk(QWidget* widget, QSize room) {
+    const QRect geometry = widget->geometry();
+    widget->resize(room);
+    QString text;
+    const QRect ink = inkBox(widget->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                             captionArea(widget, text) & widget->rect());
+    widget->setGeometry(geometry);
+    return ink;
+}
+
+bool isCut(QWidget* widget) {
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    const bool wraps = label && label->wordWrap();
+    const QRect own = ownInk(widget, widget->size());
+    // Taller, a button's shading would count as ink.
+    const QRect roomy = ownInk(widget, widget->size() + (wraps ? QSize(0, 200) : QSize(400, 0)));
+    return roomy.width() > own.width() + 1 || roomy.height() > own.height() + 1;
+}
+
 } // namespace
 
 QList<DrawnCaption> drawnCaptions(QWidget* window, const QImage& shot) {
     QList<DrawnCaption> captions;
-    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
         if (!widget->isVisibleTo(window) || widget->isWindow() || widget->window() != window)
             continue;
         QString text;
@@ -114,7 +124,8 @@ QList<DrawnCaption> drawnCaptions(QWidget* window, const QImage& shot) {
             continue;
         const QPoint origin = widget->mapTo(window, QPoint(0, 0));
         const QRect clip(origin, widget->size());
-        captions.append({widget, text, clip, inkBox(shot, area.translated(origin) & clip)});
+        captions.append(
+            {widget, text, clip, inkBox(shot, area.translated(origin) & clip), isCut(widget)});
     }
     return captions;
 }

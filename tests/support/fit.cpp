@@ -3,7 +3,6 @@
 #include "support/drawn.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QLayout>
 #include <QWidget>
 
@@ -47,13 +46,8 @@ QStringList fitProblems(QWidget* window) {
                 problems << QStringLiteral("%1 overlaps %2").arg(name(widget), name(sibling));
         }
     }
-    // A caption cut off by its control reaches the edge where the control's painting stops;
-    // a wrapped label's text may also run out at its foot.
     for (const DrawnCaption& caption : drawnCaptions(window, grabWindow(window))) {
-        const bool label = qobject_cast<const QLabel*>(caption.control) != nullptr;
-        if (!caption.ink.isEmpty() &&
-            (caption.ink.right() >= caption.clip.right() ||
-             (label && caption.ink.bottom() >= caption.clip.bottom())))
+        if (caption.cut)
             problems << QStringLiteral("%1: \"%2\" is cut off").arg(name(caption.control),
                                                                     caption.text);
     }

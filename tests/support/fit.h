@@ -5,9 +5,9 @@
 
 class QWidget;
 
-// What does not fit in a top-level window: for every visible control that shows a text, that
-// text measured in the control's own font must fit the room the style gives it; no control may
-// overlap a visible sibling; every control must lie inside the window. A choice box's text is
+// What does not fit in a top-level window: no visible control may draw its caption cut off (as
+// seen by drawing it again with more room); no control may overlap a visible sibling; every
+// control must lie inside the window. A choice box's text is
 // the player's data, not a caption: its box is checked for overlap and place only. One line per
 // problem, naming the control; empty when everything fits.
 QStringList fitProblems(QWidget* window);
