@@ -82,6 +82,11 @@ expect_exit() {
     [ "$status" -eq "$wanted" ] || fail "the editor exited with $status $why, not $wanted"
 }
 
+# Where "Save and Close" is, for a main window whose geometry was read into X and WIDTH: right of
+# the help button, which lies in the middle of the closing buttons, a few pixels left of the
+# window's middle, however wide a translation makes the window.
+save_x() { echo $((X + (WIDTH - 9) / 2 + 20 + 5 + 60)); }
+
 # Clicks "Save and Close" in the main window until the program ends: the window takes no input
 # until start-up has finished, so a click may have to be repeated.
 click_save_and_close() {
@@ -92,7 +97,7 @@ click_save_and_close() {
         geometry="$(xdo getwindowgeometry --shell "$main_id" 2>/dev/null)" || break
         eval "$geometry"
         # --sync waits for a motion: leave the spot first, or a second try waits for nothing.
-        xdo mousemove 0 0 mousemove --sync $((X + 438 + 90)) $((Y + 140 + 20)) click 1 || true
+        xdo mousemove 0 0 mousemove --sync $(save_x) $((Y + 140 + 20)) click 1 || true
         sleep 0.3
     done
 }
@@ -108,7 +113,7 @@ click_save_until_box() {
         [ -n "$box_id" ] && { echo "$box_id"; return 0; }
         geometry="$(xdo getwindowgeometry --shell "$main_id" 2>/dev/null)" || break
         eval "$geometry"
-        xdo mousemove 0 0 mousemove --sync $((X + 438 + 90)) $((Y + 140 + 20)) click 1 || true
+        xdo mousemove 0 0 mousemove --sync $(save_x) $((Y + 140 + 20)) click 1 || true
         sleep 0.5
     done
     fail "no box titled $title after clicks on Save and Close"

@@ -55,12 +55,12 @@ edit_in() {
     (cd "$game" && LANG="$lang" exec "$exe" 2>>"$work/editor.log") &
     editor=$!
     main_id="$(window_named '^Veltram Settings v6\.27$')" || fail "no main window in $lang"
-    # The window takes no input until start-up has finished: the help button answers then,
-    # with "About" or "Über".
+    # The window takes no input until start-up has finished: the help button, in the middle of
+    # the closing buttons, answers then with "About" or "Über".
     about_id=""
     for _ in $(seq 1 60); do
         eval "$(xdo getwindowgeometry --shell "$main_id")"
-        xdo mousemove 0 0 mousemove --sync $((X + 393 + 20)) $((Y + 140 + 20)) click 1 || true
+        xdo mousemove 0 0 mousemove --sync $((X + (WIDTH - 9) / 2)) $((Y + 140 + 20)) click 1 || true
         about_id="$(wait_seconds=1 window_named '^(About|.+ber)$')" && break
     done
     [ -n "$about_id" ] || fail "the About window never opened in $lang"
