@@ -45,7 +45,7 @@ public:
             if (!box || !box->isVisible())
                 return;
             // The text as read, without any break opportunities the box was given.
-            SeenBox seen{box->windowTitle(), box->text().remove(QChar(0x200B)), {}, {}};
+            SeenBox seen{box->windowTitle(), box->text(), {}, {}};
             QAbstractButton* chosen = box->buttons().constFirst();
             for (QAbstractButton* button : box->buttons()) {
                 seen.buttons << button->text();
