@@ -105,8 +105,8 @@ private:
 
 } // namespace
 
-void DesignStyle::drawControl(ControlElement element, const QStyleOption* option,
-                              QPainter* painter, const QWidget* widget) const {
+void DesignStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const {
     const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
     if (element != CE_ComboBoxLabel || !combo || combo->editable) {
         QProxyStyle::drawControl(element, option, painter, widget);

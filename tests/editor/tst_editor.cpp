@@ -612,9 +612,9 @@ void TestEditor::catalogue() {
     const bool grows = kind == QLatin1String("QCheckBox");
     QVERIFY2(near(placed.x(), expected.x()) && near(placed.y(), expected.y()) &&
                  near(placed.height(), expected.height()) &&
-                 (grows ? placed.width() >= std::min(expected.width() - 1,
-                                                     widget->sizeHint().width())
-                        : near(placed.width(), expected.width())),
+                 (grows
+                      ? placed.width() >= std::min(expected.width() - 1, widget->sizeHint().width())
+                      : near(placed.width(), expected.width())),
              qPrintable(QStringLiteral("at %1,%2 %3x%4, designed %5,%6 %7x%8")
                             .arg(placed.x())
                             .arg(placed.y())

@@ -61,11 +61,11 @@ QStringList cutChoices(QWidget* window) {
                                                            QStyle::SC_ComboBoxEditField, combo);
         for (int i = 0; i < combo->count(); ++i) {
             combo->setCurrentIndex(i);
-            const QRect ink = inkBox(combo->grab().toImage().convertToFormat(QImage::Format_RGB32),
-                                     field);
+            const QRect ink =
+                inkBox(combo->grab().toImage().convertToFormat(QImage::Format_RGB32), field);
             if (!ink.isEmpty() && ink.right() >= field.right() - 1)
-                problems << QStringLiteral("%1: \"%2\" is cut off").arg(nameOf(combo),
-                                                                      combo->itemText(i));
+                problems << QStringLiteral("%1: \"%2\" is cut off")
+                                .arg(nameOf(combo), combo->itemText(i));
             if (veltram::shownChoice(combo) == combo->itemText(i))
                 continue;
             QHelpEvent help(QEvent::ToolTip, field.center(), combo->mapToGlobal(field.center()));
@@ -106,9 +106,9 @@ QStringList lostArrangement(QWidget* main) {
     for (const char* wide : {"logo_background_box", "lbl_foundmods"})
         expect(at(wide).left() == 5 && at(wide).right() + 1 == right,
                QStringLiteral("%1 does not span the window").arg(QLatin1String(wide)));
-    for (const char* box : {"combat_music_box", "preload_music_box", "enemy_sighted_box",
-                            "cg_CustomIcon", "sixth_sense_box", "sixth_sense_duration",
-                            "battletimer_box", "FireAlertBox"})
+    for (const char* box :
+         {"combat_music_box", "preload_music_box", "enemy_sighted_box", "cg_CustomIcon",
+          "sixth_sense_box", "sixth_sense_duration", "battletimer_box", "FireAlertBox"})
         expect(at(box).right() + 1 == right,
                QStringLiteral("%1 stops short of the right margin").arg(QLatin1String(box)));
     const int leftEdge = at("MusicBox").right();
@@ -144,7 +144,8 @@ void TestReadable::readable_data() {
     QTest::addColumn<QString>("family");
     for (const QString window : {"main", "about", "copy", "warning"}) {
         for (const QString& language : veltram::languageCodes())
-            QTest::newRow(qPrintable(window + " in " + language)) << window << language << QString();
+            QTest::newRow(qPrintable(window + " in " + language))
+                << window << language << QString();
         for (const QString language : {"en", "de"})
             QTest::newRow(qPrintable(window + " in " + language + " with DejaVu Sans"))
                 << window << language << QStringLiteral("DejaVu Sans");

@@ -48,8 +48,8 @@ QStringList fitProblems(QWidget* window) {
     }
     for (const DrawnCaption& caption : drawnCaptions(window, grabWindow(window))) {
         if (caption.cut)
-            problems << QStringLiteral("%1: \"%2\" is cut off").arg(name(caption.control),
-                                                                    caption.text);
+            problems
+                << QStringLiteral("%1: \"%2\" is cut off").arg(name(caption.control), caption.text);
     }
     return problems;
 }

@@ -61,4 +61,3 @@ struct ProgramWindows {
         return message.get();
     }
 };
-
