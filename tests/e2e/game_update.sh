@@ -40,12 +40,11 @@ launcher=$!
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 # Waits until a line of the shown texts ("role: text", see accessible_names.py) reads exactly so,
-# without the boxes' invisible break opportunities and a CR at its end; fails with the shown
-# texts otherwise.
+# without a CR at its end; fails with the shown texts otherwise.
 expect_shown_line() {
     local deadline=$(($(date +%s) + wait_seconds))
     until /usr/bin/python3 "$(dirname "$0")/accessible_names.py" 2>>"$work/a11y.log" |
-        sed -e 's/\xe2\x80\x8b//g' -e 's/\r$//' >"$work/names.txt" &&
+        sed -e 's/\r$//' >"$work/names.txt" &&
         grep -qxF "$1" "$work/names.txt"; do
         [ "$(date +%s)" -lt "$deadline" ] ||
             fail "no text reads \"$1\" $2; the texts shown: $(cat "$work/names.txt")"
@@ -53,82 +52,19 @@ expect_shown_line() {
     done
 }
 
-below_version="scripts/client/gui/mods/VELTRAM/VELTRAM.xml"
-
-# A copy of the sample installation after the update; the player had chosen winter camouflage,
-# the decal remover (the clan-logo remover left off, as only a hand-edited file has it) and
-# other hangar music.
-updated_game() {
-    local game="$1"
-    cp -r "$demo" "$game"
-    mv "$game/res_mods/1.13.0.1" "$game/res_mods/1.13.0.0"
-    sed -i -e 's|<TankCamo>default</TankCamo>|<TankCamo>winter</TankCamo>|' \
-        -e 's|<DecalRemover>False</DecalRemover>|<DecalRemover>True</DecalRemover>|' \
-        -e 's|<wwlobby>veltram_historical_music_all</wwlobby>|<wwlobby>veltram_Tron</wwlobby>|' \
-        "$game/res_mods/1.13.0.0/$below_version"
-    grep -q '<TankCamo>winter</TankCamo>' "$game/res_mods/1.13.0.0/$below_version" ||
-        fail "the earlier file was not edited"
-    mkdir -p "$game/res_mods/1.14.0.0/$(dirname "$below_version")"
-    cp -r "$demo/res_mods/1.13.0.1/audioww" "$game/res_mods/1.14.0.0/"
-    cp "$demo/res_mods/1.13.0.1/$below_version" "$game/res_mods/1.14.0.0/$below_version"
-    sed -i 's|res_mods/1.13.0.1|res_mods/1.14.0.0|' "$game/paths.xml"
-    touch -d '2001-01-01 00:00' "$game/res_mods/1.14.0.0/$below_version"
-    cp "$game/res_mods/1.13.0.0/$below_version" "$work/earlier.xml"
-}
-
-# Presses the key in the question until it is gone; fails when it does not come or stays. A key
-# is pressed again only while the same box is still shown, after a wait long enough that a slow
-# close is not taken for a lost key: a second key must never reach the main window.
-answer_question() {
-    local key="$1" box_id deadline gone
-    box_id="$(window_named '^Veltram$')" || fail "no question after the update"
-    sleep 1
-    [ "$(count_named '^Veltram$')" -eq 1 ] || fail "more than one question"
-    deadline=$(($(date +%s) + wait_seconds))
-    while xdo search --onlyvisible --name '^Veltram$' 2>/dev/null | grep -qx "$box_id"; do
-        [ "$(date +%s)" -lt "$deadline" ] || fail "the question stayed after $key"
-        focus "$box_id"
-        xdo key "$key" || true
-        gone=$(($(date +%s) + 5))
-        while [ "$(date +%s)" -lt "$gone" ] &&
-            xdo search --onlyvisible --name '^Veltram$' 2>/dev/null | grep -qx "$box_id"; do
-            sleep 0.2
-        done
-    done
-}
-
-# Escape in the main window is "Cancel and Close": pressed until the program ends with 0.
-cancel_and_close() {
-    local main_id deadline
-    main_id="$(window_named '^Veltram Settings v6\.27$')" || fail "the main window never appeared"
-    deadline=$(($(date +%s) + wait_seconds))
-    while kill -0 "$editor" 2>/dev/null && [ "$(date +%s)" -lt "$deadline" ]; do
-        focus "$main_id"
-        xdo key Escape || true
-        sleep 0.5
-    done
-    expect_exit 0 "after Escape in the main window"
-}
-
-# Starts the program in the game folder and checks that it asks nothing once it has read the
-# new settings file.
-start_without_question() {
-    local game="$1"
-    watch_read "$game/res_mods/1.14.0.0/$below_version"
-    (cd "$game" && exec "$exe" 2>>"$work/editor.log") &
+pause=0.5
+settle=2
+start_in() {
+    (cd "$1" && exec "$exe" 2>>"$work/editor.log") &
     editor=$!
-    wait_read "$game/res_mods/1.14.0.0/$below_version"
-    window_named '^Veltram Settings v6\.27$' >/dev/null || fail "the main window never appeared"
-    sleep 2
-    [ "$(count_named '^Veltram$')" -eq 0 ] || fail "asked again about the same update"
 }
+source "$(dirname "$0")/game_update_steps.sh"
 
 # --- 1. Escape keeps the new values -----------------------------------------------------------
 updated_game "$work/kept"
 new="$work/kept/res_mods/1.14.0.0/$below_version"
 cp "$new" "$work/new.xml"
-(cd "$work/kept" && exec "$exe" 2>>"$work/editor.log") &
-editor=$!
+start_in "$work/kept"
 window_named '^Veltram$' >/dev/null || fail "no question after the update"
 expect_shown_line 'label: The game was updated from version 1.13.0.0 to version 1.14.0.0, and the settings for 1.14.0.0 differ from your choices in 1.13.0.0.' \
     "in the question"
@@ -154,8 +90,7 @@ echo "ok: a second start asks nothing"
 updated_game "$work/brought"
 new="$work/brought/res_mods/1.14.0.0/$below_version"
 cp "$new" "$work/new.xml"
-(cd "$work/brought" && exec "$exe" 2>>"$work/editor.log") &
-editor=$!
+start_in "$work/brought"
 # "Bring my choices" is the default button.
 answer_question Return
 expect_shown_line 'combo box: Winter only' "after Bring my choices"
@@ -180,8 +115,7 @@ echo "ok: a second start asks nothing"
 # --- 3. no settings file in the new folder ----------------------------------------------------
 updated_game "$work/missing"
 rm "$work/missing/res_mods/1.14.0.0/$below_version"
-(cd "$work/missing" && exec "$exe" 2>>"$work/editor.log") &
-editor=$!
+start_in "$work/missing"
 window_named '^Error$' >/dev/null || fail "no error box without a settings file in 1.14.0.0"
 expect_shown_line "label: Couldn't load: res_mods/1.14.0.0/$below_version" "in the error box"
 expect_shown_line 'Execution stopped!' "in the error box"
