@@ -70,3 +70,20 @@ start_without_question() {
     sleep "$settle"
     [ "$(count_named '^Veltram$')" -eq 0 ] || fail "asked again about the same update"
 }
+
+# Nothing is written before "Save and Close"; then the 1.14.0.0 file ($new) holds the brought
+# choices, with the clan-logo remover that the decal remover forces, and the 1.13.0.0 file is
+# as it was.
+save_brought_choices() {
+    sleep 1
+    cmp -s "$new" "$work/new.xml" || fail "the new file was written before Save and Close"
+    click_save_and_close
+    expect_exit 0 "after Save and Close"
+    expect_saved "$new"
+    for element in '<TankCamo>winter</TankCamo>' '<DecalRemover>True</DecalRemover>' \
+        '<ClanLogoRemover>True</ClanLogoRemover>' '<wwlobby>veltram_Tron</wwlobby>'; do
+        grep -q "$element" "$new" || fail "the saved file lacks $element"
+    done
+    cmp -s "$work/brought/res_mods/1.13.0.0/$below_version" "$work/earlier.xml" ||
+        fail "the earlier file changed"
+}

@@ -84,17 +84,7 @@ cp "$new" "$work/new.xml"
 start_in "$work/brought"
 # "Bring my choices" is the default button.
 answer_question Return
-sleep 1
-cmp -s "$new" "$work/new.xml" || fail "the new file was written before Save and Close"
-click_save_and_close
-expect_exit 0 "after Save and Close"
-expect_saved "$new"
-for element in '<TankCamo>winter</TankCamo>' '<DecalRemover>True</DecalRemover>' \
-    '<ClanLogoRemover>True</ClanLogoRemover>' '<wwlobby>veltram_Tron</wwlobby>'; do
-    grep -q "$element" "$new" || fail "the saved file lacks $element"
-done
-cmp -s "$work/brought/res_mods/1.13.0.0/$below_version" "$work/earlier.xml" ||
-    fail "the earlier file changed"
+save_brought_choices
 echo "ok: Bring my choices, Save and Close writes them into 1.14.0.0, 1.13.0.0 byte-identical"
 
 start_without_question "$work/brought"
