@@ -1,6 +1,7 @@
 #include "app/gameupdate.h"
 #include "app/startup.h"
 #include "editor/tmain.h"
+#include "support/boxanswerer.h"
 #include "support/controls.h"
 #include "support/startup.h"
 
@@ -25,49 +26,6 @@ namespace {
 const QString NewResModsDir = QStringLiteral("res_mods/1.14.0.0/");
 const QString NewSettingsPath =
     NewResModsDir + QStringLiteral("scripts/client/gui/mods/VELTRAM/VELTRAM.xml");
-
-struct SeenBox {
-    QString title;
-    QString text;
-    QStringList buttons;
-    QString defaultButton;
-};
-
-// Answers every message box as a player does, and notes it: a click on the button that reads
-// answer, or the Escape key when answer is "Escape".
-class BoxAnswerer : public QObject {
-public:
-    QList<SeenBox> boxes;
-
-    explicit BoxAnswerer(QString answer) : answer_(std::move(answer)) {
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            // The text as read, without any break opportunities the box was given.
-            SeenBox seen{box->windowTitle(), box->text(), {}, {}};
-            QAbstractButton* chosen = box->buttons().constFirst();
-            for (QAbstractButton* button : box->buttons()) {
-                seen.buttons << button->text();
-                if (button->text() == answer_)
-                    chosen = button;
-            }
-            seen.buttons.sort();
-            if (box->defaultButton())
-                seen.defaultButton = box->defaultButton()->text();
-            boxes << seen;
-            if (answer_ == "Escape")
-                QTest::keyClick(box, Qt::Key_Escape);
-            else
-                QTest::mouseClick(chosen, Qt::LeftButton);
-        });
-        timer_.start(20);
-    }
-
-private:
-    QString answer_;
-    QTimer timer_;
-};
 
 // A game updated from 1.13.0.1, the test folder's own version, to 1.14.0.0: paths.xml names the
 // new folder, which holds the mod again with its sound banks and a settings file.
