@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 #include <cstdlib>
 
@@ -114,6 +115,18 @@ void Program::runStartupSequence() {
     main_->setBanner(installation.banner(), installation.bannerLogoFiles);
     if (!LoadSettings())
         return fail();
+    // Filled in one paint with the end of the copy, which with nothing to copy comes at once,
+    // rather than painted once disabled and once more enabled. A long copy shows them sooner.
+    main_->setUpdatesEnabled(false);
+    const auto showFilled = [this] {
+        if (main_->updatesEnabled())
+            return;
+        main_->setUpdatesEnabled(true);
+        // The window's first exposure may have come while updates were off, before any paint;
+        // Qt then waits for another, so paint now (nothing happens while it is not exposed).
+        main_->repaint();
+    };
+    QTimer::singleShot(options_.fillShownWithin, main_.get(), showFilled);
     main_->SetButtons(installation.banks);
     DetectAddons(installation, s, *main_, *about_);
 
@@ -125,7 +138,10 @@ void Program::runStartupSequence() {
     offerEarlierChoices(s.paths, s.document, *main_);
 
     // Only the end of the copy lets the player in.
-    connect(copy_.get(), &TFcopy::copyDone, main_.get(), [this] { main_->setEnabled(true); });
+    connect(copy_.get(), &TFcopy::copyDone, main_.get(), [this, showFilled] {
+        main_->setEnabled(true);
+        showFilled();
+    });
     copy_->StartResModsCopy(s.paths, main_.get());
 }
 

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,6 +31,8 @@ struct StartupOptions {
         chooseFolder;
     // The game folder named on the command line; when set, nothing else is searched.
     std::optional<QString> gameDir;
+    // The longest the filled controls wait, hidden, for the copy's end before they are shown.
+    std::chrono::milliseconds fillShownWithin{50};
 };
 
 // The running program (beside QApplication, which main() owns): the session and the four

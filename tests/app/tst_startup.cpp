@@ -326,14 +326,24 @@ private slots:
 
     // The filled controls are painted once, enabled, when nothing is copied; during a long copy
     // they still show their values, disabled, long before it ends.
-    // While a long copy runs, the window shows the filled controls disabled; its end enables
-    // them.
-    void filledControlsShowDuringTheCopy() {
+    void filledControlsWaitBrieflyForTheCopy_data() {
+        QTest::addColumn<bool>("longCopy");
+        QTest::newRow("nothing to copy") << false;
+        QTest::newRow("long copy") << true;
+    }
+
+    void filledControlsWaitBrieflyForTheCopy() {
+        QFETCH(bool, longCopy);
         GameFolder game;
-        game.write("res/audio_test/sound.bnk", "bank");
+        if (longCopy)
+            game.write("res/audio_test/sound.bnk", "bank");
         StartupOptions options = optionsFor(game);
+        // Nothing to copy: the copy's end, not the time limit, shows the controls, however slow
+        // the machine.
+        if (!longCopy)
+            options.fillShownWithin = std::chrono::hours(1);
         Program app(options);
-        std::atomic<bool> copyMayEnd = false;
+        std::atomic<bool> copyMayEnd = !longCopy;
         CopyWindowSeam::hooks(app.copyWindow()).beforeCopy = [&](const QString&,
                                                                  const std::atomic<bool>& stop) {
             while (!copyMayEnd && !stop)
@@ -357,14 +367,20 @@ private slots:
             paints.combo->installEventFilter(&paints);
         });
         app.show();
-        QTRY_VERIFY_WITH_TIMEOUT(paints.seen.contains(std::pair(false, true)), 5000);
-        QVERIFY(!main.isEnabled());
-        const QImage banner = control<QLabel>(main, "Logo")->grab().toImage();
-        copyMayEnd = true;
+        QImage banner;
+        if (longCopy) {
+            QTRY_VERIFY_WITH_TIMEOUT(paints.seen.contains(std::pair(false, true)), 5000);
+            QVERIFY(!main.isEnabled());
+            banner = control<QLabel>(main, "Logo")->grab().toImage();
+            copyMayEnd = true;
+        }
         QTRY_VERIFY_WITH_TIMEOUT(main.isEnabled(), 10000);
         // The banner is a picture, not a control: it kept its colours while the window waited.
-        QCOMPARE(banner, control<QLabel>(main, "Logo")->grab().toImage());
+        if (longCopy)
+            QCOMPARE(banner, control<QLabel>(main, "Logo")->grab().toImage());
         QTRY_VERIFY(!paints.seen.isEmpty() && paints.seen.last() == std::pair(true, true));
+        if (!longCopy)
+            QCOMPARE(paints.seen.count(std::pair(false, true)), 0);
     }
 
     void dialogFolderIsUsed() {
