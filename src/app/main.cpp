@@ -26,8 +26,8 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(VELTRAM_APP_ID));
     // Fusion paints the choice boxes' own background colours on every platform.
     QApplication::setStyle(QStringLiteral("Fusion"));
-    // The style keeps each painted control state as a picture: about 2.5 MB for this one fixed
-    // window, which is painted in few states. Painting them afresh costs no measurable time.
+    // The style keeps each painted control state as a picture: about 2 MB for this one fixed
+    // window, which is painted in few states, for a few milliseconds of painting saved.
     QPixmapCache::setCacheLimit(0);
     // Closing the main window ends the program, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
