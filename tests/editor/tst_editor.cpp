@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStyleOption>
 #include <QTest>
@@ -227,6 +228,8 @@ private slots:
 
 private:
     QList<QUrl> opened;
+    veltram::Session catalogueSession_;
+    std::unique_ptr<Tmain> catalogueWindow_;
 };
 
 void TestEditor::window() {
@@ -593,9 +596,13 @@ void TestEditor::catalogue() {
     QFETCH(QStringList, texts);
     QFETCH(QString, hint);
     QFETCH(bool, enabled);
-    veltram::Session session;
-    Tmain main(session);
+    // One window for every row, shown as the player first sees it: the rows only read it. It is
+    // hidden again after each, so that it takes no key meant for another test's window.
+    if (!catalogueWindow_)
+        catalogueWindow_ = std::make_unique<Tmain>(catalogueSession_);
+    Tmain& main = *catalogueWindow_;
     main.show();
+    const auto hide = qScopeGuard([&main] { main.hide(); });
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     const QString name = QString::fromLatin1(QTest::currentDataTag());
     auto* widget = main.findChild<QWidget*>(name);

@@ -98,10 +98,14 @@ private slots:
     // Each picture carries the words of the player's language, whole, inside its place.
     void wordsInTheLanguage() {
         QFETCH(QString, language);
-        if (language.isEmpty())
-            QCoreApplication::installTranslator(new ThriceTexts);
-        else
+        if (language.isEmpty()) {
+            // The application's child, so that cleanup() deletes it with the others.
+            auto* thrice = new ThriceTexts;
+            thrice->setParent(qApp);
+            QCoreApplication::installTranslator(thrice);
+        } else {
             QVERIFY(veltram::installTranslations(language));
+        }
         for (const Picture& picture : pictures()) {
             const QImage drawn = picture.draw(picture.words);
             QCOMPARE(drawn == picture.draw(picture.english), language == QLatin1String("en"));
