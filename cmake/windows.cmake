@@ -55,8 +55,8 @@ function(veltram_windows_package)
                    ${CMAKE_BINARY_DIR}/veltram.rc @ONLY)
     target_sources(veltram-settings PRIVATE ${CMAKE_BINARY_DIR}/veltram.rc)
     # windres names no dependencies: a changed manifest or icon still rebuilds the resource.
-    set_source_files_properties(${CMAKE_BINARY_DIR}/veltram.rc PROPERTIES
-                                OBJECT_DEPENDS "${VELTRAM_ICON};${VELTRAM_MANIFEST}")
+    set_source_files_properties(${CMAKE_BINARY_DIR}/veltram.rc TARGET_DIRECTORY veltram-settings
+                                PROPERTIES OBJECT_DEPENDS "${VELTRAM_ICON};${VELTRAM_MANIFEST}")
 
     # Qt 6.4's deployment script does not run for Windows on a Linux host: the files by name.
     install(TARGETS veltram-settings RUNTIME DESTINATION . COMPONENT windows)
