@@ -18,7 +18,7 @@ else()
 endif()
 
 list(APPEND CMAKE_FIND_ROOT_PATH /usr/${_triple})
-foreach(_prefix qt pugixml)
+foreach(_prefix qt pugixml-hardened)
     if(EXISTS "${_deps}/${_prefix}")
         file(REAL_PATH "${_deps}/${_prefix}" _real)
         list(APPEND CMAKE_FIND_ROOT_PATH "${_real}")

@@ -1,7 +1,7 @@
 # The Windows build (cross-compiled with MinGW-w64, see cmake/mingw-w64-x86_64.cmake): the
-# program's icon and version resource, the folder that install makes and CPack zips and makes an
-# installer of (with the notices of cmake/windows-package.cmake), and Wine as the emulator that
-# runs the tests.
+# program's icon, version resource and manifest, the folder that install makes and CPack zips
+# and makes an installer of (with the notices of cmake/windows-package.cmake), and Wine as the
+# emulator that runs the tests.
 enable_language(RC)
 
 # Qt's and MinGW's DLLs, found where this build's Qt and compiler keep them.
@@ -11,7 +11,8 @@ if(NOT _qt_core)
 endif()
 get_filename_component(VELTRAM_QT_BIN "${_qt_core}" DIRECTORY)
 set(VELTRAM_MINGW_DLLS)
-foreach(_dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+# libssp: the stack protector's and FORTIFY_SOURCE's functions (cmake/hardening.cmake).
+foreach(_dll libstdc++-6.dll libgcc_s_seh-1.dll libssp-0.dll libwinpthread-1.dll)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${_dll}
                     OUTPUT_VARIABLE _path OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(NOT IS_ABSOLUTE "${_path}" OR NOT EXISTS "${_path}")
@@ -49,9 +50,13 @@ include(${CMAKE_CURRENT_LIST_DIR}/windows-package.cmake)
 # Runs once src/ has made the program's target.
 function(veltram_windows_package)
     set(VELTRAM_ICON "${CMAKE_SOURCE_DIR}/resources/veltram.ico")
+    set(VELTRAM_MANIFEST "${CMAKE_SOURCE_DIR}/resources/veltram-settings.exe.manifest")
     configure_file(${CMAKE_SOURCE_DIR}/resources/veltram.rc.in
                    ${CMAKE_BINARY_DIR}/veltram.rc @ONLY)
     target_sources(veltram-settings PRIVATE ${CMAKE_BINARY_DIR}/veltram.rc)
+    # windres names no dependencies: a changed manifest or icon still rebuilds the resource.
+    set_source_files_properties(${CMAKE_BINARY_DIR}/veltram.rc TARGET_DIRECTORY veltram-settings
+                                PROPERTIES OBJECT_DEPENDS "${VELTRAM_ICON};${VELTRAM_MANIFEST}")
 
     # Qt 6.4's deployment script does not run for Windows on a Linux host: the files by name.
     install(TARGETS veltram-settings RUNTIME DESTINATION . COMPONENT windows)

@@ -21,6 +21,13 @@ add_test(NAME windows_notices
             -P ${CMAKE_CURRENT_SOURCE_DIR}/e2e/windows_notices.cmake)
 set_tests_properties(windows_notices PROPERTIES FIXTURES_REQUIRED windows_zip)
 
+# Every program and DLL in the ZIP with ASLR and DEP; the program with its stack protector, its
+# manifest and its version resource.
+add_test(NAME windows_hardening
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/windows_hardening.sh ${CMAKE_OBJDUMP}
+            ${CMAKE_RC_COMPILER} ${_zip_scratch}/unpacked ${PROJECT_VERSION})
+set_tests_properties(windows_hardening PROPERTIES FIXTURES_REQUIRED windows_zip)
+
 if(VELTRAM_WINE)
     find_program(XDOTOOL xdotool REQUIRED)
     find_program(INOTIFYWAIT inotifywait REQUIRED)

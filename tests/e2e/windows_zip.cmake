@@ -20,7 +20,7 @@ file(RENAME "${folder}" "${SCRATCH}/unpacked")
 
 set(missing)
 foreach(file veltram-settings.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libstdc++-6.dll
-             libgcc_s_seh-1.dll libwinpthread-1.dll platforms/qwindows.dll
+             libgcc_s_seh-1.dll libssp-0.dll libwinpthread-1.dll platforms/qwindows.dll
              styles/qwindowsvistastyle.dll imageformats/qgif.dll imageformats/qjpeg.dll)
     if(NOT EXISTS "${SCRATCH}/unpacked/${file}")
         list(APPEND missing ${file})

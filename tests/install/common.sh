@@ -43,3 +43,29 @@ prints_version() {
         fail "$1 --version failed"
     [ "$out" = "Veltram Settings $version" ] || fail "$1 --version printed '$out'"
 }
+
+# The protections that cmake/hardening.cmake asks for, read from an installed program: full
+# RELRO (a GNU_RELRO segment and BIND_NOW), PIE, the stack protector (__stack_chk_fail), and
+# FORTIFY_SOURCE (some __*_chk function). A build with sanitizers has no FORTIFY_SOURCE, on
+# purpose. The dynamic symbols stay in a stripped program, so nm -D reads the DEB's too.
+hardened() {
+    local program="$1"
+    readelf -lW "$program" >"$work/segments" || fail "readelf -l $program"
+    readelf -dW "$program" >"$work/dynamic" || fail "readelf -d $program"
+    nm -D --undefined-only "$program" >"$work/imports" || fail "nm -D $program"
+    grep -q '^ *GNU_RELRO ' "$work/segments" || fail "$program has no GNU_RELRO segment"
+    grep -Eq '\(FLAGS\) +.*BIND_NOW' "$work/dynamic" || fail "$program has no BIND_NOW"
+    grep -q '^Elf file type is DYN ' "$work/segments" &&
+        grep -Eq '\(FLAGS_1\) +Flags:.* PIE( |$)' "$work/dynamic" || fail "$program is no PIE"
+    grep -Eq ' U __stack_chk_fail(@|$)' "$work/imports" ||
+        fail "$program does not call __stack_chk_fail: no stack protector"
+    if grep -Eq 'NEEDED.*lib(a|t|ub)san' "$work/dynamic"; then
+        echo "ok: $program: RELRO, BIND_NOW, PIE, stack protector (sanitizers: no FORTIFY_SOURCE)"
+        return
+    fi
+    local checked
+    checked="$(awk '$1 == "U" && $2 ~ /^__[a-z0-9_]+_chk(@|$)/ { sub(/@.*/, "", $2); print $2 }' \
+        "$work/imports" | sort -u | tr '\n' ' ')"
+    [ -n "$checked" ] || fail "$program uses no __*_chk function: no FORTIFY_SOURCE"
+    echo "ok: $program: RELRO, BIND_NOW, PIE, stack protector, FORTIFY_SOURCE (${checked% })"
+}

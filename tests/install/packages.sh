@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # CPack's DEB and TGZ: what they hold and declare, lintian's view of the DEB, the DEB installed
-# with dpkg into a throw-away root, and the program of each printing its version.
+# with dpkg into a throw-away root, and the program of each printing its version and carrying
+# the build's protections.
 source "$(dirname "$0")/common.sh"
 out="$work/out"
 
@@ -48,6 +49,8 @@ else
     command -v lintian >/dev/null || fail "lintian is missing (scripts/setup installs it)"
     lintian --fail-on error,warning --display-info --pedantic "$deb" >"$work/lintian.log" \
         2>"$work/lintian.err" || { cat "$work/lintian.log" "$work/lintian.err" >&2; fail "lintian"; }
+    # The build hardens the program itself (cmake/hardening.cmake): no hardening tag at all.
+    ! grep ' hardening-' "$work/lintian.log" >&2 || fail "lintian finds the program unhardened"
     docs="$(dirname "$0")/../../docs/linux.md"
     for tag in $(awk '{ print $3 }' "$work/lintian.log" | sort -u); do
         grep -qF "\`$tag\`" "$docs" ||
@@ -75,6 +78,7 @@ dpkg "${options[@]}" -i "$deb" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log" 
     fail "dpkg does not list the package as installed"
 (cd "$root" && find usr -type f) | same_files usr/ "the throw-away root"
 prints_version "$root/usr/bin/veltram-settings"
+hardened "$root/usr/bin/veltram-settings"
 echo "ok: dpkg -i into a throw-away root, the program prints its version"
 
 # --- TGZ -------------------------------------------------------------------------------------
@@ -83,4 +87,5 @@ tar -tzf "$tgz" | grep -v '/$' | same_files "$top/" "the TGZ"
 mkdir "$work/tgz"
 tar -xzf "$tgz" -C "$work/tgz"
 prints_version "$work/tgz/$top/bin/veltram-settings"
+hardened "$work/tgz/$top/bin/veltram-settings"
 echo "ok: the TGZ holds every file, its program prints its version"

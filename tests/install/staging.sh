@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# `cmake --install` into a staging folder: every file in its place, a working program, a
-# desktop entry and a metainfo file that their validators accept, icons of the named sizes, a
+# `cmake --install` into a staging folder: every file in its place, a working program with the
+# build's protections, a desktop entry and a metainfo file that their validators accept, icons of the named sizes, a
 # manual page that says what --help says, the licence and Debian's copyright and changelog.
 source "$(dirname "$0")/common.sh"
 prefix="$work/prefix"
@@ -13,6 +13,7 @@ echo "ok: every file in its place"
 [ -x "$prefix/bin/veltram-settings" ] || fail "the program is not executable"
 prints_version "$prefix/bin/veltram-settings"
 echo "ok: the installed program prints its version"
+hardened "$prefix/bin/veltram-settings"
 
 for size in 16 22 24 32 48 64 128 256; do
     icon="$prefix/share/icons/hicolor/${size}x$size/apps/$app_id.png"
