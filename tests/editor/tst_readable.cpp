@@ -166,8 +166,10 @@ void TestReadable::readable() {
     if (!family.isEmpty())
         restyleFonts(shown, family, 1.0);
     QTest::qWait(50);
-    QStringList problems = fitProblems(shown);
-    problems << crowdedCaptions(drawnCaptions(shown, grabWindow(shown))) << cutChoices(shown);
+    // Each control is drawn again with more room to find its captions: once for both checks.
+    const QList<DrawnCaption> captions = drawnCaptions(shown, grabWindow(shown));
+    QStringList problems = fitProblems(shown, captions);
+    problems << crowdedCaptions(captions) << cutChoices(shown);
     if (window == QLatin1String("main"))
         problems << lostArrangement(shown);
     if (!problems.isEmpty()) {

@@ -16,10 +16,14 @@ QString name(const QWidget* widget) {
 } // namespace
 
 QStringList fitProblems(QWidget* window) {
-    QStringList problems;
     if (QLayout* layout = window->layout())
         layout->activate();
     QApplication::processEvents();
+    return fitProblems(window, drawnCaptions(window, grabWindow(window)));
+}
+
+QStringList fitProblems(QWidget* window, const QList<DrawnCaption>& captions) {
+    QStringList problems;
     const QRect inside = window->rect();
     const QList<QWidget*> widgets = window->findChildren<QWidget*>();
     for (QWidget* widget : widgets) {
@@ -46,7 +50,7 @@ QStringList fitProblems(QWidget* window) {
                 problems << QStringLiteral("%1 overlaps %2").arg(name(widget), name(sibling));
         }
     }
-    for (const DrawnCaption& caption : drawnCaptions(window, grabWindow(window))) {
+    for (const DrawnCaption& caption : captions) {
         if (caption.cut)
             problems
                 << QStringLiteral("%1: \"%2\" is cut off").arg(name(caption.control), caption.text);

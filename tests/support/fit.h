@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/drawn.h"
+
 #include <QFont>
 #include <QStringList>
 
@@ -11,6 +13,8 @@ class QWidget;
 // the player's data, not a caption: its box is checked for overlap and place only. One line per
 // problem, naming the control; empty when everything fits.
 QStringList fitProblems(QWidget* window);
+// The same for a window whose captions were already found, once its layouts have settled.
+QStringList fitProblems(QWidget* window, const QList<DrawnCaption>& captions);
 
 // Gives every widget below and including window a font of family (unless empty) at scale times
 // its size, then lets the layouts settle, as another font or a longer translation would.
