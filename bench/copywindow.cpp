@@ -3,7 +3,7 @@
 //   veltram-bench-copy-window [files ...]      (default: 1000 10000)
 // For each size it prints the copy time per file, how often the progress bar moved, the gaps
 // between its moves, and the longest the GUI thread went without running a 10 ms timer.
-#include "windows/tfcopy.h"
+#include "dialogs/tfcopy.h"
 
 #include <QApplication>
 #include <QDir>

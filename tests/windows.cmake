@@ -1,5 +1,5 @@
 # Windows only: the real registry, the ZIP, and the real program in a real window under Wine.
-veltram_add_test(tst_windowsregistry game/tst_windowsregistry.cpp LIBS veltram_core)
+veltram_add_test(tst_windowsregistry core/game/tst_windowsregistry.cpp LIBS veltram_core)
 
 # The ZIP: everything the program loads, and under Wine the program in it starts.
 set(_zip_scratch ${CMAKE_CURRENT_BINARY_DIR}/windows_zip_scratch)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/tfcopy.h"
+#include "dialogs/tfcopy.h"
 
 // What tests may set on the copy window before its job starts: hooks that hold the job at a
 // known point, and the folders it mirrors.

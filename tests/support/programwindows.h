@@ -1,12 +1,12 @@
 #pragma once
 
 #include "addons/addonscan.h"
+#include "dialogs/messagebox.h"
+#include "dialogs/tabout.h"
+#include "dialogs/tfcopy.h"
+#include "dialogs/tfwarning.h"
 #include "editor/tmain.h"
 #include "support/gamefolder.h"
-#include "windows/messagebox.h"
-#include "windows/tabout.h"
-#include "windows/tfcopy.h"
-#include "windows/tfwarning.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

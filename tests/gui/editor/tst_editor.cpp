@@ -1,9 +1,9 @@
+#include "dialogs/tfwarning.h"
 #include "editor/colours.h"
 #include "editor/tmain.h"
 #include "support/controls.h"
 #include "support/gamefolder.h"
 #include "veltramconfig.h"
-#include "windows/tfwarning.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

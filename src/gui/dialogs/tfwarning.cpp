@@ -1,7 +1,7 @@
-#include "windows/tfwarning.h"
+#include "dialogs/tfwarning.h"
 
+#include "dialogs/look.h"
 #include "ui_tfwarning.h"
-#include "windows/look.h"
 
 #include <QApplication>
 #include <QProxyStyle>

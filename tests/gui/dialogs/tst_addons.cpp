@@ -1,11 +1,11 @@
 #include "app/language.h"
 #include "app/startup.h"
+#include "dialogs/tabout.h"
 #include "editor/tmain.h"
 #include "support/controls.h"
 #include "support/designed.h"
 #include "support/fit.h"
 #include "support/startup.h"
-#include "windows/tabout.h"
 
 #include <QBuffer>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "app/detectaddons.h"
 
+#include "dialogs/tabout.h"
 #include "editor/tmain.h"
-#include "windows/tabout.h"
 
 namespace veltram {
 

@@ -1,9 +1,9 @@
 #include "app/gameupdate.h"
 
+#include "dialogs/messagebox.h"
 #include "editor/tmain.h"
 #include "files/filenames.h"
 #include "settings/earlierchoices.h"
-#include "windows/messagebox.h"
 
 #include <QCoreApplication>
 #include <QDir>

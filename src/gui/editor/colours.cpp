@@ -1,6 +1,6 @@
 #include "editor/colours.h"
 
-#include "windows/look.h"
+#include "dialogs/look.h"
 
 #include <QComboBox>
 #include <QEvent>

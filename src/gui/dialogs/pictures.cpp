@@ -1,4 +1,4 @@
-#include "windows/pictures.h"
+#include "dialogs/pictures.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>

@@ -1,7 +1,7 @@
 #include "app/language.h"
+#include "dialogs/pictures.h"
 #include "editor/tmain.h"
 #include "support/controls.h"
-#include "windows/pictures.h"
 
 #include <QLabel>
 #include <QPushButton>

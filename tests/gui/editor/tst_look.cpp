@@ -1,16 +1,16 @@
 #include "addons/addonscan.h"
 #include "app/language.h"
+#include "dialogs/look.h"
+#include "dialogs/messagebox.h"
+#include "dialogs/tabout.h"
+#include "dialogs/tfcopy.h"
+#include "dialogs/tfwarning.h"
 #include "editor/colours.h"
 #include "editor/tmain.h"
 #include "support/designed.h"
 #include "support/fit.h"
 #include "support/gamefolder.h"
 #include "support/programwindows.h"
-#include "windows/look.h"
-#include "windows/messagebox.h"
-#include "windows/tabout.h"
-#include "windows/tfcopy.h"
-#include "windows/tfwarning.h"
 
 #include <QApplication>
 #include <QCheckBox>

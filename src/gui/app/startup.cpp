@@ -2,11 +2,11 @@
 
 #include "app/detectaddons.h"
 #include "app/gameupdate.h"
+#include "dialogs/messagebox.h"
+#include "dialogs/tabout.h"
+#include "dialogs/tfcopy.h"
+#include "dialogs/tfwarning.h"
 #include "editor/tmain.h"
-#include "windows/messagebox.h"
-#include "windows/tabout.h"
-#include "windows/tfcopy.h"
-#include "windows/tfwarning.h"
 
 #include <QFileDialog>
 #include <QGuiApplication>

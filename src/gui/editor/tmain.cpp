@@ -1,13 +1,13 @@
 #include "editor/tmain.h"
 
+#include "dialogs/links.h"
+#include "dialogs/logofile.h"
+#include "dialogs/look.h"
+#include "dialogs/messagebox.h"
+#include "dialogs/pictures.h"
+#include "dialogs/tfwarning.h"
 #include "editor/bindings.h"
 #include "editor/colours.h"
-#include "windows/links.h"
-#include "windows/logofile.h"
-#include "windows/look.h"
-#include "windows/messagebox.h"
-#include "windows/pictures.h"
-#include "windows/tfwarning.h"
 
 #include <QCloseEvent>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "windows/tfcopy.h"
+#include "dialogs/tfcopy.h"
 
+#include "dialogs/look.h"
 #include "ui_tfcopy.h"
-#include "windows/look.h"
 
 using namespace std::chrono_literals;
 

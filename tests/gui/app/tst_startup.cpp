@@ -1,14 +1,14 @@
 #include "app/startup.h"
+#include "dialogs/pictures.h"
+#include "dialogs/tabout.h"
+#include "dialogs/tfcopy.h"
+#include "dialogs/tfwarning.h"
 #include "editor/tmain.h"
 #include "support/boxanswerer.h"
 #include "support/controls.h"
 #include "support/copyseam.h"
 #include "support/startup.h"
 #include "support/writefault.h"
-#include "windows/pictures.h"
-#include "windows/tabout.h"
-#include "windows/tfcopy.h"
-#include "windows/tfwarning.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -1,12 +1,12 @@
 #include "app/language.h"
 #include "app/startup.h"
+#include "dialogs/tfcopy.h"
 #include "editor/tmain.h"
 #include "support/controls.h"
 #include "support/copyseam.h"
 #include "support/designed.h"
 #include "support/fit.h"
 #include "support/startup.h"
-#include "windows/tfcopy.h"
 
 #include <QDir>
 #include <QElapsedTimer>

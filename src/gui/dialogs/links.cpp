@@ -1,4 +1,4 @@
-#include "windows/links.h"
+#include "dialogs/links.h"
 
 #include "veltramconfig.h"
 

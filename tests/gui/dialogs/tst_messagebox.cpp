@@ -1,4 +1,4 @@
-#include "windows/messagebox.h"
+#include "dialogs/messagebox.h"
 
 #include <QAccessible>
 #include <QClipboard>

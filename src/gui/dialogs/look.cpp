@@ -1,4 +1,4 @@
-#include "windows/look.h"
+#include "dialogs/look.h"
 
 #include <QWidget>
 

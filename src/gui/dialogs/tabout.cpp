@@ -1,8 +1,8 @@
-#include "windows/tabout.h"
+#include "dialogs/tabout.h"
 
+#include "dialogs/logofile.h"
+#include "dialogs/look.h"
 #include "ui_tabout.h"
-#include "windows/logofile.h"
-#include "windows/look.h"
 
 namespace {
 

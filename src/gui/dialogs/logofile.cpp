@@ -1,4 +1,4 @@
-#include "windows/logofile.h"
+#include "dialogs/logofile.h"
 
 #include "files/regularfile.h"
 
