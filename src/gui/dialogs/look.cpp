@@ -43,4 +43,11 @@ void keepDesignPalette(QWidget* window) {
     }
 }
 
+QFont designFont(int pixelSize, bool bold, const QString& family) {
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
 } // namespace veltram

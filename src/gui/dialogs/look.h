@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFont>
 #include <QPalette>
+#include <QString>
 
 class QWidget;
 
@@ -16,5 +18,9 @@ const QPalette& DesignPalette();
 // Gives window the design's palette, and every control below it that has a style sheet, since
 // those take the application's palette rather than their window's.
 void keepDesignPalette(QWidget* window);
+
+// The windows' fonts are Arial, or Arial Black, in pixel sizes; every one is set through this,
+// on the form's typed members.
+QFont designFont(int pixelSize, bool bold = false, const QString& family = QStringLiteral("Arial"));
 
 } // namespace veltram

@@ -11,6 +11,26 @@ QStringList memoLines(const QPlainTextEdit* memo) {
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
+// The fonts, and the memos on the form's colour. Each row of the version box: a bold caption,
+// then its value.
+void applyLook(Ui::Tabout& f) {
+    for (QLabel* caption : {f.lbl_authors, f.lbl_modname, f.lbl_modver, f.lbl_wotver,
+                            f.lbl_clientver, f.lbl_lastchange})
+        caption->setFont(veltram::designFont(12, true));
+    for (QLabel* value : {f.info_authors, f.info_modname, f.info_modver, f.info_wotver,
+                          f.info_clientver, f.info_lastchange})
+        value->setFont(veltram::designFont(12));
+    for (QGroupBox* box : {f.gb_information, f.gb_changelog})
+        box->setFont(veltram::designFont(13, true));
+    // The memos lie on the form's colour.
+    QPalette memoPalette = veltram::DesignPalette();
+    memoPalette.setColor(QPalette::Base, memoPalette.color(QPalette::Window));
+    for (QPlainTextEdit* memo : {f.info_information, f.info_changelog}) {
+        memo->setFont(veltram::designFont(11));
+        memo->setPalette(memoPalette);
+    }
+}
+
 } // namespace
 
 Tabout::Tabout(QWidget* parent) : QWidget(parent) {
@@ -27,6 +47,7 @@ Ui::Tabout* Tabout::form() {
         ui_ = std::make_unique<Ui::Tabout>();
         ui_->setupUi(this);
         veltram::keepDesignPalette(this);
+        applyLook(*ui_);
         if (baseByForm_) {
             Tinfo& base = recordOf(veltram::Pack::Base);
             const QString infoFileName = base.infoFileName;

@@ -9,6 +9,7 @@ TFcopy::TFcopy(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TFcop
     // The notice is black by the form's own style sheet: it needs the light form.
     setPalette(veltram::DesignPalette());
     ui->setupUi(this);
+    ui->lbl_info->setFont(veltram::designFont(13, true));
     veltram::keepDesignPalette(this);
     // No close box: the copy must not be cut short from its own window.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

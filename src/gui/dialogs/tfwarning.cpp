@@ -11,19 +11,12 @@
 
 namespace {
 
-QFont labelFont() {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
-    font.setBold(true);
-    return font;
-}
-
 void paintLabel(QLabel* label, const QColor& text, const QColor& background) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, text);
     palette.setColor(QPalette::Window, background);
     label->setPalette(palette);
-    label->setFont(labelFont());
+    label->setFont(veltram::designFont(13, true));
 }
 
 // The application's style, whose push buttons ask for no more width than their caption needs:

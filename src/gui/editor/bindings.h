@@ -22,19 +22,16 @@ enum class Tint { Battle, Hangar };
 } // namespace veltram
 
 // One setting control. An edit stores the choice's position, or the check, in its elements,
-// switches its dependents, then runs its rule. A check box's edit runs also when the program
-// changes it; a check group's item runs only for the player's click.
+// then follows the rules between settings (settings/rules.h), through the row's own handler
+// where it has one. Only the player's edits run it: the program sets controls silently.
 struct Tmain::Binding {
     std::variant<veltram::ComboField, veltram::CheckField> control;
     // The element the control shows, and writes unless written says otherwise.
     veltram::Setting shown;
     // For a choice: the elements it writes, each from its own vocabulary at the same position.
     std::vector<veltram::Setting> written = {};
-    // Choices that a switch enables in the row's colour (or disables, when inverted).
-    std::vector<veltram::ComboField> dependents = {};
-    bool inverted = false;
-    // A choice's own colour while on, or the colour of a switch's dependents.
+    // A choice's colour while the player may use it.
     veltram::Tint tint = veltram::Tint::Battle;
-    // What a setting with a rule of its own does after the edit is stored.
+    // The handler of a setting with a rule of its own, run after the edit is stored.
     void (Tmain::*rule)() = nullptr;
 };

@@ -34,14 +34,6 @@ QColor tintColour(Tint tint) {
     return tint == Tint::Hangar ? veltram::HangarColour : veltram::BattleColour;
 }
 
-// The form's fonts are Arial, or Arial Black, in pixel sizes.
-QFont pixelFont(int pixelSize, bool bold, const QString& family = QStringLiteral("Arial")) {
-    QFont font(family);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
 // The banner is a picture, not a control: it keeps its colours while the window waits for the
 // copy, and no grey copy of it is made at each paint.
 class BannerStyle : public QProxyStyle {
@@ -220,150 +212,173 @@ QString Tmain::hint(const QWidget* control) {
     return control->toolTip();
 }
 
+namespace {
+
+// The group boxes whose caption is not bold 12 px Arial, the check groups' included.
+struct BoxFont {
+    QGroupBox* Ui::Tmain::*box;
+    int pixelSize;
+    bool bold = true;
+    const char* family = "Arial";
+};
+constexpr BoxFont BoxFonts[]{
+    {&Ui::Tmain::lbl_foundmods, 16},         {&Ui::Tmain::MusicBox, 16},
+    {&Ui::Tmain::CombatRecordBox, 16},       {&Ui::Tmain::AmbienteBox, 16},
+    {&Ui::Tmain::combat_music_box, 16},      {&Ui::Tmain::preload_music_box, 16},
+    {&Ui::Tmain::tankcamo_box, 14},          {&Ui::Tmain::DangerBox, 12, false, "Arial Black"},
+    {&Ui::Tmain::cg_expertaudio, 12, false}, {&Ui::Tmain::cg_debugmode, 12, false},
+};
+
+} // namespace
+
 void Tmain::applyFonts() {
-    const QList<QComboBox*> combos = findChildren<QComboBox*>();
-    const QStringList large{
-        QStringLiteral("lbl_foundmods"),    QStringLiteral("MusicBox"),
-        QStringLiteral("CombatRecordBox"),  QStringLiteral("AmbienteBox"),
-        QStringLiteral("combat_music_box"), QStringLiteral("preload_music_box")};
-    const QStringList plain{QStringLiteral("cg_expertaudio"), QStringLiteral("cg_debugmode")};
     for (QGroupBox* box : findChildren<QGroupBox*>()) {
-        const QString name = box->objectName();
-        QFont font = pixelFont(12, true);
-        if (large.contains(name))
-            font = pixelFont(16, true);
-        else if (name == QLatin1String("tankcamo_box"))
-            font = pixelFont(14, true);
-        else if (name == QLatin1String("DangerBox")) {
-            font = pixelFont(12, false, QStringLiteral("Arial Black"));
-            // Where Arial Black is missing, its stand-in still looks heavy.
+        const auto own = std::ranges::find_if(
+            BoxFonts, [&](const BoxFont& row) { return ui.get()->*row.box == box; });
+        if (own == std::end(BoxFonts)) {
+            box->setFont(veltram::designFont(12, true));
+            continue;
+        }
+        QFont font = veltram::designFont(own->pixelSize, own->bold, QLatin1String(own->family));
+        // Where Arial Black is missing, its stand-in still looks heavy.
+        if (own->box == &Ui::Tmain::DangerBox)
             font.setWeight(QFont::Black);
-        } else if (plain.contains(name))
-            font = pixelFont(12, false);
         box->setFont(font);
     }
-    for (QComboBox* combo : combos)
-        combo->setFont(pixelFont(12, true));
+    for (QComboBox* combo : findChildren<QComboBox*>())
+        combo->setFont(veltram::designFont(12, true));
     for (QCheckBox* box : findChildren<QCheckBox*>()) {
         if (isGroupItem(box))
             box->setFont(box->parentWidget()->font());
         else
-            box->setFont(pixelFont(12, true));
+            box->setFont(veltram::designFont(12, true));
     }
-    ui->cg_combat_ambient_enabled->setFont(pixelFont(13, true));
-    ui->cg_lower_sound_in_snipermode_enabled->setFont(pixelFont(13, true));
+    for (QCheckBox* box : {ui->cg_combat_ambient_enabled, ui->cg_lower_sound_in_snipermode_enabled})
+        box->setFont(veltram::designFont(13, true));
 }
 
 // --- filling the window from the document ---------------------------------------------------
 
 void Tmain::SetButtons(const veltram::SoundBanks& banks) {
+    banks_ = {banks.bigMusic(), banks.ambient};
     const veltram::SettingsDocument& doc = session_.document;
-    for (const Binding& b : bindings()) {
-        const int position = doc.ValueIndex(b.shown);
-        if (const ComboField* field = std::get_if<ComboField>(&b.control)) {
-            if (*field != &Ui::Tmain::dd_sixthsense)
-                (ui.get()->**field)->setCurrentIndex(position);
-        } else {
-            // A check box runs its handler when this changes it; a check group's item does not.
-            (ui.get()->*std::get<CheckField>(b.control))->setChecked(position != 0);
-        }
-        if (!b.dependents.empty())
-            switchDependents(b);
-    }
-
-    const int sixthSense = sixthSenseShown(doc);
-    ui->dd_sixthsense->setCurrentIndex(sixthSense);
-    switchSixthSenseCompanions(sixthSense != 0);
-
-    if (ui->cg_DecalRemover_item->isChecked())
-        ui->cg_ClanLogoRemover->setEnabled(false);
-    if (ui->cg_expertaudio_item->isChecked()) {
-        ui->dd_hangarMusic->hide();
-        ui->dd_hangarAmbient->hide();
-        ui->dd_combat_report_music->hide();
-    }
-    if (!ui->cg_gui_button->isChecked()) {
-        ui->cg_red_button->setChecked(false);
-        ui->cg_red_button->setEnabled(false);
-    }
-
-    if (!banks.bigMusic())
-        switchOffMusic();
-    if (!banks.ambient)
-        switchOffAmbient();
-}
-
-void Tmain::storeShown(std::initializer_list<ComboField> choices) {
     for (const Binding& row : bindings()) {
         const ComboField* field = std::get_if<ComboField>(&row.control);
-        if (field && std::ranges::find(choices, *field) != choices.end())
-            edited(row);
+        const int position = field && *field == &Ui::Tmain::dd_sixthsense
+                                 ? sixthSenseShown(doc)
+                                 : doc.ValueIndex(row.shown);
+        showPosition(row, position);
+        // A check box that the filling checks stores it as the player's click would: a text
+        // outside its vocabulary becomes the second entry. A check group's item stores nothing.
+        if (!field && position != 0 && !isGroupItem(ui.get()->*std::get<CheckField>(row.control)))
+            storePosition(row, position);
+    }
+    followRules(std::nullopt);
+}
+
+const Tmain::Binding& Tmain::rowShowing(Setting setting) {
+    static const std::array<const Binding*, veltram::SettingCount> rows = [] {
+        std::array<const Binding*, veltram::SettingCount> table{};
+        for (const Binding& row : bindings())
+            table[veltram::settingIndex(row.shown)] = &row;
+        return table;
+    }();
+    return *rows[veltram::settingIndex(setting)];
+}
+
+void Tmain::showPosition(const Binding& row, int position) {
+    shown_[veltram::settingIndex(row.shown)] = std::uint8_t(position);
+    if (const ComboField* field = std::get_if<ComboField>(&row.control)) {
+        QComboBox* combo = ui.get()->**field;
+        const QSignalBlocker block(combo);
+        combo->setCurrentIndex(position);
+    } else {
+        QCheckBox* box = ui.get()->*std::get<CheckField>(row.control);
+        const QSignalBlocker block(box);
+        box->setChecked(position != 0);
     }
 }
 
-void Tmain::switchSixthSenseCompanions(bool on) {
-    if (!on) {
-        ui->cg_CustomSixthSense_item->setChecked(false);
-        ui->cg_CustomIcon_item->setChecked(false);
+void Tmain::storePosition(const Binding& row, int position) {
+    if (position < 0)
+        return;
+    const std::vector<Setting> own{row.shown};
+    for (const Setting setting : row.written.empty() ? own : row.written)
+        session_.document.setValue(setting, veltram::vocabulary(setting)[position]);
+}
+
+namespace {
+
+// The group boxes of the functions that a missing sound bank switches off, by their switch.
+struct SoundBankBox {
+    CheckField check;
+    QGroupBox* Ui::Tmain::*box;
+};
+constexpr SoundBankBox SoundBankBoxes[]{
+    {&Ui::Tmain::cg_hangar_music_enabled, &Ui::Tmain::MusicBox},
+    {&Ui::Tmain::cg_hangar_battleresult_enabled, &Ui::Tmain::CombatRecordBox},
+    {&Ui::Tmain::cg_combat_music_enabled, &Ui::Tmain::combat_music_box},
+    {&Ui::Tmain::cg_combat_loading_enabled, &Ui::Tmain::preload_music_box},
+    {&Ui::Tmain::cg_hangar_ambient_enabled, &Ui::Tmain::AmbienteBox},
+};
+
+} // namespace
+
+void Tmain::followRules(std::optional<Setting> edited) {
+    const veltram::RuleOutcome outcome = veltram::applyRules(shown_, banks_, edited);
+    for (const veltram::Forced& forced : outcome.forced) {
+        const Binding& row = rowShowing(forced.setting);
+        if (shown_[veltram::settingIndex(forced.setting)] != forced.position)
+            showPosition(row, forced.position);
+        if (forced.written)
+            storePosition(row, forced.position);
     }
-    ui->cg_CustomSixthSense->setEnabled(on);
-    ui->cg_CustomIcon->setEnabled(on);
-    ui->dd_sixthsense_duration->setEnabled(on);
-    veltram::setComboColours(ui->dd_sixthsense_duration,
-                             on ? veltram::BattleColour : veltram::FormColour());
+    // Filled, every control that a rule governs takes its state; later only the changes.
+    if (!edited) {
+        for (const Setting setting : veltram::ruledSettings())
+            applyState(rowShowing(setting), outcome.state(setting));
+    } else {
+        for (const Binding& row : bindings()) {
+            const auto index = veltram::settingIndex(row.shown);
+            if (outcome.states[index] != states_[index])
+                applyState(row, outcome.states[index]);
+        }
+    }
+    states_ = outcome.states;
+}
+
+void Tmain::applyState(const Binding& row, const veltram::ControlState& state) {
+    if (const ComboField* field = std::get_if<ComboField>(&row.control)) {
+        QComboBox* combo = ui.get()->**field;
+        combo->setEnabled(state.enabled);
+        if (combo->isHidden() == state.visible)
+            combo->setVisible(state.visible);
+        if (state.noSoundBank) {
+            veltram::setComboColours(combo, veltram::FormColour(), veltram::GrayColour);
+            setHint(combo, noSoundBank());
+        } else {
+            veltram::setComboColours(combo,
+                                     state.enabled ? tintColour(row.tint) : veltram::FormColour());
+        }
+        return;
+    }
+    QCheckBox* box = ui.get()->*std::get<CheckField>(row.control);
+    // A check group is switched on and off as a whole.
+    (isGroupItem(box) ? box->parentWidget() : box)->setEnabled(state.enabled);
+    if (!state.noSoundBank)
+        return;
+    setHint(box, noSoundBank());
+    for (const SoundBankBox& family : SoundBankBoxes) {
+        if (family.check == std::get<CheckField>(row.control)) {
+            QGroupBox* group = ui.get()->*family.box;
+            group->setEnabled(false);
+            setHint(group, noSoundBank());
+        }
+    }
 }
 
 QString Tmain::noSoundBank() {
     return tr("No SOUNDBANK for Music found. Function disabled");
-}
-
-void Tmain::switchOffMusic() {
-    struct Family {
-        QGroupBox* Ui::Tmain::*box;
-        QCheckBox* Ui::Tmain::*check;
-        QComboBox* Ui::Tmain::*combo;
-        int vanilla;
-    };
-    static constexpr Family families[]{
-        {&Ui::Tmain::MusicBox, &Ui::Tmain::cg_hangar_music_enabled, &Ui::Tmain::dd_hangarMusic, 11},
-        {&Ui::Tmain::CombatRecordBox, &Ui::Tmain::cg_hangar_battleresult_enabled,
-         &Ui::Tmain::dd_combat_report_music, 3},
-        {&Ui::Tmain::combat_music_box, &Ui::Tmain::cg_combat_music_enabled,
-         &Ui::Tmain::dd_combat_music, 11},
-        {&Ui::Tmain::preload_music_box, &Ui::Tmain::cg_combat_loading_enabled,
-         &Ui::Tmain::dd_preload_Music, 11},
-    };
-    for (const Family& family : families) {
-        QGroupBox* box = ui.get()->*family.box;
-        QCheckBox* check = ui.get()->*family.check;
-        QComboBox* combo = ui.get()->*family.combo;
-        box->setEnabled(false);
-        setHint(box, noSoundBank());
-        check->setChecked(false);
-        setHint(check, noSoundBank());
-        veltram::setComboColours(combo, veltram::FormColour(), veltram::GrayColour);
-        combo->setCurrentIndex(family.vanilla);
-        setHint(combo, noSoundBank());
-    }
-    storeShown({&Ui::Tmain::dd_hangarMusic, &Ui::Tmain::dd_combat_report_music,
-                &Ui::Tmain::dd_combat_music, &Ui::Tmain::dd_preload_Music});
-    ui->cg_lower_sound_in_snipermode_enabled->setChecked(false);
-    ui->cg_lower_sound_in_snipermode_enabled->setEnabled(false);
-    setHint(ui->cg_lower_sound_in_snipermode_enabled, noSoundBank());
-}
-
-void Tmain::switchOffAmbient() {
-    ui->AmbienteBox->setEnabled(false);
-    setHint(ui->AmbienteBox, noSoundBank());
-    ui->cg_hangar_ambient_enabled->setChecked(false);
-    setHint(ui->cg_hangar_ambient_enabled, noSoundBank());
-    veltram::setComboColours(ui->dd_hangarAmbient, veltram::FormColour(), veltram::GrayColour);
-    ui->dd_hangarAmbient->setCurrentIndex(1);
-    setHint(ui->dd_hangarAmbient, noSoundBank());
-    storeShown({&Ui::Tmain::dd_hangarAmbient});
-    ui->cg_combat_ambient_enabled->setChecked(false);
-    ui->cg_combat_ambient_enabled->setEnabled(false);
-    setHint(ui->cg_combat_ambient_enabled, noSoundBank());
 }
 
 // --- what start-up found -------------------------------------------------------------------
@@ -407,75 +422,46 @@ void Tmain::setCustomIconFolder(const QString& resModsDir) {
 // --- edits ----------------------------------------------------------------------------------
 
 void Tmain::edited(const Binding& row) {
-    if (const ComboField* field = std::get_if<ComboField>(&row.control)) {
-        storeChoiceAt(row, (ui.get()->**field)->currentIndex());
-    } else {
-        const bool checked = (ui.get()->*std::get<CheckField>(row.control))->isChecked();
-        session_.document.setValue(row.shown, veltram::vocabulary(row.shown)[checked ? 1 : 0]);
-    }
-    if (!row.dependents.empty())
-        switchDependents(row);
+    int position = 0;
+    if (const ComboField* field = std::get_if<ComboField>(&row.control))
+        position = (ui.get()->**field)->currentIndex();
+    else
+        position = (ui.get()->*std::get<CheckField>(row.control))->isChecked() ? 1 : 0;
+    if (position < 0)
+        return;
+    shown_[veltram::settingIndex(row.shown)] = std::uint8_t(position);
+    storePosition(row, position);
     if (row.rule)
         (this->*row.rule)();
-}
-
-void Tmain::storeChoiceAt(const Binding& row, int index) {
-    if (index < 0)
-        return;
-    const std::vector<Setting> own{row.shown};
-    for (const Setting setting : row.written.empty() ? own : row.written)
-        session_.document.setValue(setting, veltram::vocabulary(setting)[index]);
-}
-
-void Tmain::switchDependents(const Binding& row) {
-    const bool checked = (ui.get()->*std::get<CheckField>(row.control))->isChecked();
-    const bool on = row.inverted ? !checked : checked;
-    for (const ComboField field : row.dependents) {
-        QComboBox* combo = ui.get()->*field;
-        combo->setEnabled(on);
-        veltram::setComboColours(combo, on ? tintColour(row.tint) : veltram::FormColour());
-    }
+    else
+        followRules(row.shown);
 }
 
 // --- the settings with a rule of their own ---------------------------------------------------
 
 void Tmain::dd_sixthsenseSelectionChanged() {
-    const bool on = ui->dd_sixthsense->currentIndex() != 0;
-    if (!on) {
-        // Switching the sixth sense off switches its custom sound and icon off with it.
-        session_.document.setValue(Setting::SixthSense_CustomMP3, veltram::vocab::Boolean[0]);
-        session_.document.setValue(Setting::SixthSense_CustomIcon, veltram::vocab::Boolean[0]);
-    }
-    switchSixthSenseCompanions(on);
+    // Off takes the sixth sense's own sound, icon and duration with it.
+    followRules(Setting::SixthSense_AudioPath);
 }
 
 void Tmain::cg_DecalRemoverClick() {
     // Removing every decal removes the clan logos too; unchecking leaves that option on.
-    if (ui->cg_DecalRemover_item->isChecked()) {
-        session_.document.setValue(Setting::HangarManager_ClanLogoRemover,
-                                   veltram::vocabulary(Setting::HangarManager_ClanLogoRemover)[1]);
-        ui->cg_ClanLogoRemover->setEnabled(false);
-        ui->cg_ClanLogoRemover_item->setChecked(true);
-    } else {
-        ui->cg_ClanLogoRemover->setEnabled(true);
-    }
+    followRules(Setting::HangarManager_DecalRemover);
 }
 
 void Tmain::cg_gui_buttonClick() {
     // The red-button sound exists only together with the GUI button sound.
-    if (ui->cg_gui_button->isChecked()) {
-        ui->cg_red_button->setEnabled(true);
-    } else {
-        ui->cg_red_button->setChecked(false);
-        ui->cg_red_button->setEnabled(false);
-    }
+    followRules(Setting::GuiSounds_GUI_BUTTON_SOUND);
 }
 
 void Tmain::cg_expertaudioClick() {
-    const bool own = ui->cg_expertaudio_item->isChecked();
-    ui->dd_hangarMusic->setVisible(!own);
-    ui->dd_hangarAmbient->setVisible(!own);
-    ui->dd_combat_report_music->setVisible(!own);
+    // The player's own audio file replaces the hangar's music choices.
+    followRules(Setting::ExpertSettings_useCustomAudio);
+}
+
+void Tmain::cg_CustomIconClick() {
+    ShowXvmWarning();
+    followRules(Setting::SixthSense_CustomIcon);
 }
 
 // The warning is information only: the custom icon is stored whatever it shows.
@@ -511,11 +497,6 @@ struct BroughtValues {
 
 void Tmain::bringChoices(const std::vector<veltram::BroughtSetting>& brought) {
     const BroughtValues values{session_.document, brought};
-    const auto isDependent = [](ComboField field) {
-        return std::ranges::any_of(bindings(), [field](const Binding& row) {
-            return std::ranges::find(row.dependents, field) != row.dependents.end();
-        });
-    };
     // The window itself waits disabled for the end of the start-up.
     const auto usable = [this](const QWidget* widget) {
         return widget == this || widget->isEnabledTo(this);
@@ -526,7 +507,8 @@ void Tmain::bringChoices(const std::vector<veltram::BroughtSetting>& brought) {
         if (const ComboField* field = std::get_if<ComboField>(&row.control)) {
             QComboBox* combo = ui.get()->**field;
             // A switch that is off only greys its dependents: their choice is still stored.
-            if (!usable(combo) && !(isDependent(*field) && usable(combo->parentWidget())))
+            if (!usable(combo) &&
+                !(veltram::isDependent(row.shown) && usable(combo->parentWidget())))
                 return false;
             const int position = *field == &Ui::Tmain::dd_sixthsense ? sixthSenseShown(values)
                                                                      : values.ValueIndex(row.shown);

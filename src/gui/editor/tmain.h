@@ -3,10 +3,11 @@
 #include "addons/addonscan.h"
 #include "session/session.h"
 #include "settings/earlierchoices.h"
+#include "settings/rules.h"
 
 #include <QWidget>
-#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Ui {
@@ -68,35 +69,40 @@ private:
 
     void btn_applyClick();
 
-    // A setting control changed: its elements, its dependents, then its rule.
+    // A setting control changed: its elements, then the rules between settings.
     void edited(const Binding& row);
-    // The rules of the settings that have one.
+    // The handlers of the settings that have a rule of their own: each follows the rules
+    // after its setting's edit.
     void dd_sixthsenseSelectionChanged();
     void cg_DecalRemoverClick();
     void cg_gui_buttonClick();
     void cg_expertaudioClick();
+    void cg_CustomIconClick();
     void ShowXvmWarning();
 
-    // Stores the choice at index in the row's elements; no choice stores nothing.
-    void storeChoiceAt(const Binding& row, int index);
-    // Enables the switch's dependent choices in their colour, or disables them in the form's.
-    void switchDependents(const Binding& row);
-    // Stores what these choices show, as the player's choice would.
-    void storeShown(std::initializer_list<QComboBox * Ui::Tmain::*> choices);
+    // The row whose control shows this setting.
+    static const Binding& rowShowing(veltram::Setting setting);
+    // Shows a position in the row's control without running its edit.
+    void showPosition(const Binding& row, int position);
+    // Stores the position in the row's elements, as the player's choice would; no choice
+    // stores nothing.
+    void storePosition(const Binding& row, int position);
+    // Applies what the rules make of the shown values: forced positions, then which controls
+    // are on, shown, or off for a missing sound bank. edited is none when the window has just
+    // been filled.
+    void followRules(std::optional<veltram::Setting> edited);
+    void applyState(const Binding& row, const veltram::ControlState& state);
 
     void applyFonts();
-    // Enables or disables the sixth sense's custom sound, custom icon and duration; off also
-    // unchecks the first two.
-    void switchSixthSenseCompanions(bool on);
     // The hint of the controls that a missing sound bank switches off.
     static QString noSoundBank();
-    // Without their sound banks: the music or ambient choices are disabled, forced to the
-    // game's own sounds, and those written into the document.
-    void switchOffMusic();
-    void switchOffAmbient();
 
     std::unique_ptr<Ui::Tmain> ui;
     veltram::Session& session_;
     TFwarning* warning_ = nullptr;
+    // What the controls show, as the rules read it, and how the rules last left them.
+    veltram::Shown shown_{};
+    std::array<veltram::ControlState, veltram::SettingCount> states_{};
+    veltram::BanksPresent banks_;
     bool startupPosted_ = false;
 };

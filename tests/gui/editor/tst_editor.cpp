@@ -213,6 +213,8 @@ private slots:
     void frameClickRewritesTheItem();
     void switchRules_data();
     void switchRules();
+    void filledAndEditedAgree_data();
+    void filledAndEditedAgree();
     void saveStoresTheEdits();
     void cancelLeavesTheFile();
     void xvmWarning_data();
@@ -1161,6 +1163,107 @@ void TestEditor::switchRules() {
     click(box);
     editor.verifyDocument(pairs(secondWritten));
     verifyControls(secondControls);
+}
+
+void TestEditor::filledAndEditedAgree_data() {
+    QTest::addColumn<QStringList>("overrides");
+    QTest::addColumn<QStringList>("missingBanks");
+    QTest::newRow("switches off, sixth sense off, GUI button off")
+        << QStringList{"HangarManager/veltram_music_hangar=False",
+                       "HangarManager/music/wwlobby=hangar_premium_2018_music",
+                       "BattleSounds/veltram_music_combat=False",
+                       "BaseCaptureSiren/enable=False",
+                       "HangarManager/HangarTankCamoOverride=True",
+                       "HangarManager/TankCamo=desert",
+                       "HangarManager/DecalRemover=True",
+                       "HangarManager/ClanLogoRemover=True",
+                       "SixthSense/enable=False",
+                       "SixthSense/AudioPath=OFF",
+                       "SixthSense/TimerRange=0",
+                       "SixthSense/TimerText=None",
+                       "GuiSounds/GUI_BUTTON_SOUND=False",
+                       "GuiSounds/RED_BUTTON_SOUND=False"}
+        << QStringList{};
+    QTest::newRow("everything on, the sixth sense with its own icon")
+        << QStringList{"HangarManager/veltram_music_hangar=True",
+                       "HangarManager/veltram_music_BattleResult=True",
+                       "HangarManager/veltram_ambient_hangar=True",
+                       "BaseCaptureSiren/enable=True",
+                       "SixthSense/enable=True",
+                       "SixthSense/AudioPath=sixth_sense_ru",
+                       "SixthSense/CustomIcon=True",
+                       "SixthSense/CustomMP3=True",
+                       "GuiSounds/GUI_BUTTON_SOUND=True",
+                       "GuiSounds/RED_BUTTON_SOUND=True"}
+        << QStringList{};
+    QTest::newRow("no music and no ambient bank")
+        << QStringList{"HangarManager/veltram_music_hangar=True",
+                       "BattleSounds/lower_sound_in_snipermode=True"}
+        << QStringList{"veltram_music", "veltram_ambient"};
+}
+
+// A window filled from a file and one that the player brings to the same choices control by
+// control show the same: the rules give the same result both ways.
+void TestEditor::filledAndEditedAgree() {
+    QFETCH(QStringList, overrides);
+    QFETCH(QStringList, missingBanks);
+    GameFolder filledGame;
+    GameFolder editedGame;
+    for (const auto& [path, text] : pairs(overrides))
+        filledGame.setSetting(path, text);
+    for (const QString& bank : missingBanks) {
+        for (const GameFolder* game : {&filledGame, &editedGame})
+            game->remove(GameFolder::resModsDir() + QStringLiteral("audioww/") + bank +
+                         QStringLiteral(".bnk"));
+    }
+    Editor filled(filledGame);
+    Editor edited(editedGame);
+    const QList<QCheckBox*> boxes = edited.main->findChildren<QCheckBox*>();
+    const QList<QComboBox*> combos = edited.main->findChildren<QComboBox*>();
+    const auto usable = [](const QWidget* control) {
+        return control->isEnabled() && control->isVisible();
+    };
+    // Every switch on first, so that the choices it rules can be made (but the camouflage
+    // override, which locks its choice); then the choices; then each switch as the file has
+    // it, again while one click frees another.
+    int rounds = 0;
+    for (QCheckBox* box : boxes) {
+        if (usable(box) && !box->isChecked() &&
+            box->objectName() != QLatin1String("cg_tankcamooverride_item"))
+            click(box);
+    }
+    for (QComboBox* combo : combos) {
+        const auto* target = filled.find<QComboBox>(combo->objectName());
+        if (usable(combo) && combo->currentIndex() != target->currentIndex())
+            choose(combo, target->currentIndex());
+    }
+    for (bool clicked = true; clicked && rounds < 4; ++rounds) {
+        clicked = false;
+        for (QCheckBox* box : boxes) {
+            if (usable(box) &&
+                box->isChecked() != filled.find<QCheckBox>(box->objectName())->isChecked()) {
+                click(box);
+                clicked = true;
+            }
+        }
+    }
+
+    for (QCheckBox* box : boxes) {
+        const auto* target = filled.find<QCheckBox>(box->objectName());
+        QVERIFY2(box->isChecked() == target->isChecked(), qPrintable(box->objectName()));
+        QVERIFY2(box->isEnabled() == target->isEnabled(), qPrintable(box->objectName()));
+        QCOMPARE(Tmain::hint(box), Tmain::hint(target));
+    }
+    for (QComboBox* combo : combos) {
+        const auto* target = filled.find<QComboBox>(combo->objectName());
+        const QByteArray name = combo->objectName().toUtf8();
+        QVERIFY2(combo->currentIndex() == target->currentIndex(), name);
+        QVERIFY2(combo->isEnabled() == target->isEnabled(), name);
+        QVERIFY2(combo->isVisible() == target->isVisible(), name);
+        QVERIFY2(veltram::comboBackground(combo) == veltram::comboBackground(target), name);
+        QVERIFY2(veltram::comboTextColour(combo) == veltram::comboTextColour(target), name);
+        QCOMPARE(Tmain::hint(combo), Tmain::hint(target));
+    }
 }
 
 void TestEditor::saveStoresTheEdits() {
