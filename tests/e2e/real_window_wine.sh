@@ -115,12 +115,27 @@ refused_save() {
     cmp -s "$settings" "$work/before.xml" || fail "the settings file changed $1"
 }
 
-# As a virus scanner or the game may hold it: open, and shared with no one.
-("$wine_run" "$hold" hold "$(windows_path "$settings")" "$(windows_path "$work/held.ready")" \
-    "$(windows_path "$work/held.release")" >>"$work/hold.log" 2>&1; touch "$work/held.done") &
+# As a virus scanner or the game may hold it: open, and shared with no one. A helper that ends
+# before it holds the file is started once more (Wine, starting a second program beside a busy
+# one, has been seen to end it at once), and its exit code is told.
+start_hold() {
+    rm -f "$work/held.done"
+    ("$wine_run" "$hold" hold "$(windows_path "$settings")" "$(windows_path "$work/held.ready")" \
+        "$(windows_path "$work/held.release")" >>"$work/hold.log" 2>&1
+        echo $? >"$work/held.status"; touch "$work/held.done") &
+}
+start_hold
+attempts=1
 deadline=$(($(date +%s) + wait_seconds))
 until [ -e "$work/held.ready" ]; do
-    [ "$(date +%s)" -lt "$deadline" ] || fail "veltram-hold-file never held the file: $(cat "$work/hold.log")"
+    if [ -e "$work/held.done" ]; then
+        echo "veltram-hold-file ended with $(cat "$work/held.status") before it held the file" >&2
+        [ "$attempts" -lt 2 ] || fail "veltram-hold-file never held the file: $(cat "$work/hold.log")"
+        attempts=$((attempts + 1))
+        start_hold
+    fi
+    [ "$(date +%s)" -lt "$deadline" ] ||
+        fail "veltram-hold-file never held the file within $wait_seconds s: $(cat "$work/hold.log"); running: $(pgrep -af 'veltram-hold-file' || true)"
     sleep 0.1
 done
 refused_save "while another program holds the file"
