@@ -141,10 +141,10 @@ void drawPictures(Ui::Tmain& f, qreal ratio) {
 } // namespace
 
 Tmain::Tmain(veltram::Session& session, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::Tmain>()), session_(session) {
+    : QWidget(parent), ui_(std::make_unique<Ui::Tmain>()), session_(session) {
     // Before the form: its controls take the design's light palette from the window.
     setPalette(veltram::DesignPalette());
-    ui->setupUi(this);
+    ui_->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowMinimizeButtonHint);
     applyFonts();
@@ -155,13 +155,13 @@ Tmain::Tmain(veltram::Session& session, QWidget* parent)
         box->setStyle(designStyle);
     auto* bannerStyle = new BannerStyle;
     bannerStyle->setParent(this);
-    ui->Logo->setStyle(bannerStyle);
+    ui_->Logo->setStyle(bannerStyle);
     // A click on the frame of these two groups rewrites the state their item already has.
-    const QList<QWidget*> rewrittenByFrame{ui->cg_BattleCamoRemover, ui->cg_BattlePaintRemover};
+    const QList<QWidget*> rewrittenByFrame{ui_->cg_BattleCamoRemover, ui_->cg_BattlePaintRemover};
     for (const Binding& row : bindings()) {
         const auto edit = [this, &row] { edited(row); };
         if (const ComboField* field = std::get_if<ComboField>(&row.control)) {
-            QComboBox* combo = ui.get()->**field;
+            QComboBox* combo = ui_.get()->**field;
             combo->setStyle(designStyle);
             veltram::showWholeChoiceWhenShortened(combo);
             // Nothing is selected until the document is shown.
@@ -169,7 +169,7 @@ Tmain::Tmain(veltram::Session& session, QWidget* parent)
             veltram::setComboColours(combo, tintColour(row.tint));
             connect(combo, &QComboBox::activated, this, edit);
         } else {
-            QCheckBox* box = ui.get()->*std::get<CheckField>(row.control);
+            QCheckBox* box = ui_.get()->*std::get<CheckField>(row.control);
             if (isGroupItem(box)) {
                 // A check group's item answers only the player, never the program.
                 connect(box, &QCheckBox::clicked, this, edit);
@@ -180,25 +180,25 @@ Tmain::Tmain(veltram::Session& session, QWidget* parent)
             }
         }
     }
-    veltram::setComboColours(ui->dd_tankcamo, veltram::SilverColour);
+    veltram::setComboColours(ui_->dd_tankcamo, veltram::SilverColour);
 
-    drawPictures(*ui, devicePixelRatio());
-    connect(ui->btn_save, &QPushButton::clicked, this, &Tmain::btn_applyClick);
-    connect(ui->btn_cancel, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->HelpButton, &QPushButton::clicked, this,
+    drawPictures(*ui_, devicePixelRatio());
+    connect(ui_->btn_save, &QPushButton::clicked, this, &Tmain::btn_applyClick);
+    connect(ui_->btn_cancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui_->HelpButton, &QPushButton::clicked, this,
             [this] { emit aboutRequested(Pack::Base); });
     for (const InfoButton& row : InfoButtons) {
-        connect(ui.get()->*row.button, &QPushButton::clicked, this,
+        connect(ui_.get()->*row.button, &QPushButton::clicked, this,
                 [this, pack = row.pack] { emit aboutRequested(pack); });
     }
     for (const LinkButton& row : LinkButtons) {
-        connect(ui.get()->*row.button, &QPushButton::clicked, this,
+        connect(ui_.get()->*row.button, &QPushButton::clicked, this,
                 [link = row.link] { veltram::openLink(link); });
     }
 
     // Escape is the cancel button's key, as in a dialog; an open drop-down list takes it first.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, ui->btn_cancel, &QAbstractButton::click);
+    connect(escape, &QShortcut::activated, ui_->btn_cancel, &QAbstractButton::click);
 
     // Its size now, from the form's layout in its fonts and styles: it opens centred at it.
     layout()->activate();
@@ -234,7 +234,7 @@ constexpr BoxFont BoxFonts[]{
 void Tmain::applyFonts() {
     for (QGroupBox* box : findChildren<QGroupBox*>()) {
         const auto own = std::ranges::find_if(
-            BoxFonts, [&](const BoxFont& row) { return ui.get()->*row.box == box; });
+            BoxFonts, [&](const BoxFont& row) { return ui_.get()->*row.box == box; });
         if (own == std::end(BoxFonts)) {
             box->setFont(veltram::designFont(12, true));
             continue;
@@ -253,7 +253,8 @@ void Tmain::applyFonts() {
         else
             box->setFont(veltram::designFont(12, true));
     }
-    for (QCheckBox* box : {ui->cg_combat_ambient_enabled, ui->cg_lower_sound_in_snipermode_enabled})
+    for (QCheckBox* box :
+         {ui_->cg_combat_ambient_enabled, ui_->cg_lower_sound_in_snipermode_enabled})
         box->setFont(veltram::designFont(13, true));
 }
 
@@ -270,7 +271,7 @@ void Tmain::SetButtons(const veltram::SoundBanks& banks) {
         showPosition(row, position);
         // A check box that the filling checks stores it as the player's click would: a text
         // outside its vocabulary becomes the second entry. A check group's item stores nothing.
-        if (!field && position != 0 && !isGroupItem(ui.get()->*std::get<CheckField>(row.control)))
+        if (!field && position != 0 && !isGroupItem(ui_.get()->*std::get<CheckField>(row.control)))
             storePosition(row, position);
     }
     followRules(std::nullopt);
@@ -289,11 +290,11 @@ const Tmain::Binding& Tmain::rowShowing(Setting setting) {
 void Tmain::showPosition(const Binding& row, int position) {
     shown_[veltram::settingIndex(row.shown)] = std::uint8_t(position);
     if (const ComboField* field = std::get_if<ComboField>(&row.control)) {
-        QComboBox* combo = ui.get()->**field;
+        QComboBox* combo = ui_.get()->**field;
         const QSignalBlocker block(combo);
         combo->setCurrentIndex(position);
     } else {
-        QCheckBox* box = ui.get()->*std::get<CheckField>(row.control);
+        QCheckBox* box = ui_.get()->*std::get<CheckField>(row.control);
         const QSignalBlocker block(box);
         box->setChecked(position != 0);
     }
@@ -349,7 +350,7 @@ void Tmain::followRules(std::optional<Setting> edited) {
 
 void Tmain::applyState(const Binding& row, const veltram::ControlState& state) {
     if (const ComboField* field = std::get_if<ComboField>(&row.control)) {
-        QComboBox* combo = ui.get()->**field;
+        QComboBox* combo = ui_.get()->**field;
         combo->setEnabled(state.enabled);
         if (combo->isHidden() == state.visible)
             combo->setVisible(state.visible);
@@ -362,7 +363,7 @@ void Tmain::applyState(const Binding& row, const veltram::ControlState& state) {
         }
         return;
     }
-    QCheckBox* box = ui.get()->*std::get<CheckField>(row.control);
+    QCheckBox* box = ui_.get()->*std::get<CheckField>(row.control);
     // A check group is switched on and off as a whole.
     (isGroupItem(box) ? box->parentWidget() : box)->setEnabled(state.enabled);
     if (!state.noSoundBank)
@@ -370,7 +371,7 @@ void Tmain::applyState(const Binding& row, const veltram::ControlState& state) {
     setHint(box, noSoundBank());
     for (const SoundBankBox& family : SoundBankBoxes) {
         if (family.check == std::get<CheckField>(row.control)) {
-            QGroupBox* group = ui.get()->*family.box;
+            QGroupBox* group = ui_.get()->*family.box;
             group->setEnabled(false);
             setHint(group, noSoundBank());
         }
@@ -385,16 +386,16 @@ QString Tmain::noSoundBank() {
 
 void Tmain::setBanner(veltram::Banner banner, const QStringList& logoFiles) {
     if (const std::optional<QPixmap> logo = veltram::loadLogo(logoFiles))
-        ui->Logo->setPixmap(*logo);
+        ui_->Logo->setPixmap(*logo);
     else if (banner != veltram::Banner::Standard) // the window was made with the standard one
-        ui->Logo->setPixmap(veltram::bannerPicture(banner, devicePixelRatio()));
+        ui_->Logo->setPixmap(veltram::bannerPicture(banner, devicePixelRatio()));
 }
 
 void Tmain::dropCustomChoice(CustomBank bank) {
     // Indexed by CustomBank.
     static constexpr ComboField boxes[]{&Ui::Tmain::dd_hangarMusic, &Ui::Tmain::dd_hangarAmbient,
                                         &Ui::Tmain::dd_combat_music, &Ui::Tmain::dd_fire_alert};
-    QComboBox* box = ui.get()->*boxes[static_cast<std::size_t>(bank)];
+    QComboBox* box = ui_.get()->*boxes[static_cast<std::size_t>(bank)];
     const bool customShown = box->currentIndex() == box->count() - 1;
     box->removeItem(box->count() - 1);
     // The element keeps its custom value: show no other choice in its place.
@@ -406,7 +407,7 @@ void Tmain::setPackAvailable(Pack pack) {
     for (const InfoButton& row : InfoButtons) {
         if (row.pack != pack)
             continue;
-        QPushButton* button = ui.get()->*row.button;
+        QPushButton* button = ui_.get()->*row.button;
         button->setEnabled(true);
         button->setToolTip(tr(row.hint));
     }
@@ -414,9 +415,9 @@ void Tmain::setPackAvailable(Pack pack) {
 
 void Tmain::setCustomIconFolder(const QString& resModsDir) {
     //: %1 is the game's res_mods folder, ending in a slash.
-    ui->cg_CustomIcon->setToolTip(tr("Enable or Disable Custom SixthSense Icon (must copy "
-                                     "sixthsense.png to %1scripts/client/gui/mods/veltram)")
-                                      .arg(resModsDir));
+    ui_->cg_CustomIcon->setToolTip(tr("Enable or Disable Custom SixthSense Icon (must copy "
+                                      "sixthsense.png to %1scripts/client/gui/mods/veltram)")
+                                       .arg(resModsDir));
 }
 
 // --- edits ----------------------------------------------------------------------------------
@@ -424,9 +425,9 @@ void Tmain::setCustomIconFolder(const QString& resModsDir) {
 void Tmain::edited(const Binding& row) {
     int position = 0;
     if (const ComboField* field = std::get_if<ComboField>(&row.control))
-        position = (ui.get()->**field)->currentIndex();
+        position = (ui_.get()->**field)->currentIndex();
     else
-        position = (ui.get()->*std::get<CheckField>(row.control))->isChecked() ? 1 : 0;
+        position = (ui_.get()->*std::get<CheckField>(row.control))->isChecked() ? 1 : 0;
     if (position < 0)
         return;
     shown_[veltram::settingIndex(row.shown)] = std::uint8_t(position);
@@ -466,7 +467,7 @@ void Tmain::cg_CustomIconClick() {
 
 // The warning is information only: the custom icon is stored whatever it shows.
 void Tmain::ShowXvmWarning() {
-    if (!session_.XvmDetected || !ui->cg_CustomIcon_item->isChecked() || !warning_)
+    if (!session_.XvmDetected || !ui_->cg_CustomIcon_item->isChecked() || !warning_)
         return;
     warning_->showForCustomIcon();
 }
@@ -505,7 +506,7 @@ void Tmain::bringChoices(const std::vector<veltram::BroughtSetting>& brought) {
     // could not choose that now.
     const auto bring = [&](const Binding& row) {
         if (const ComboField* field = std::get_if<ComboField>(&row.control)) {
-            QComboBox* combo = ui.get()->**field;
+            QComboBox* combo = ui_.get()->**field;
             // A switch that is off only greys its dependents: their choice is still stored.
             if (!usable(combo) &&
                 !(veltram::isDependent(row.shown) && usable(combo->parentWidget())))
@@ -518,7 +519,7 @@ void Tmain::bringChoices(const std::vector<veltram::BroughtSetting>& brought) {
             const QSignalBlocker block(combo);
             combo->setCurrentIndex(position);
         } else {
-            QCheckBox* box = ui.get()->*std::get<CheckField>(row.control);
+            QCheckBox* box = ui_.get()->*std::get<CheckField>(row.control);
             if (!usable(box))
                 return false;
             const QSignalBlocker block(box);

@@ -97,7 +97,7 @@ private:
     // The hint of the controls that a missing sound bank switches off.
     static QString noSoundBank();
 
-    std::unique_ptr<Ui::Tmain> ui;
+    std::unique_ptr<Ui::Tmain> ui_;
     veltram::Session& session_;
     TFwarning* warning_ = nullptr;
     // What the controls show, as the rules read it, and how the rules last left them.
