@@ -51,7 +51,6 @@ Program::Program(StartupOptions options) : options_(std::move(options)) {
     warning_ = std::make_unique<TFwarning>();
     main_->setWarningWindow(warning_.get());
 
-    connect(main_.get(), &Tmain::startupRequested, this, &Program::runStartupSequence);
     connect(main_.get(), &Tmain::closed, this, [this] {
         // Closed through the window manager during a copy, the copy is cancelled and waited
         // for. The one place where the program ends at once: a copy stuck in a system call (a
@@ -87,9 +86,17 @@ void Program::show() {
         main_->move(frame.topLeft());
     }
     main_->show();
+    if (startupQueued_)
+        return;
+    startupQueued_ = true;
+    // Queued: the show is handled first, and the first paint asked for, so that start-up
+    // dialogs never open inside it; a window that is not exposed (minimised, on another
+    // desktop) still starts.
+    QMetaObject::invokeMethod(this, &Program::runStartupSequence, Qt::QueuedConnection);
 }
 
 void Program::runStartupSequence() {
+    emit startupBegan();
     Session& s = session_;
     // The launchers' records are read only when the dialog is about to be shown: a start in
     // the game folder costs nothing more.

@@ -50,10 +50,13 @@ public:
     TFcopy& copyWindow() { return *copy_; }
     TFwarning& warningWindow() { return *warning_; }
 
-    // Shows the (still disabled) main window; once shown, it starts everything else.
+    // Shows the (still disabled) main window, and once that show has been handled, starts
+    // everything else.
     void show();
 
 signals:
+    // The start-up sequence begins, over the shown and still disabled main window.
+    void startupBegan();
     // The main window has closed; the process should end with this code.
     void finished(int exitCode);
 
@@ -70,6 +73,7 @@ private:
     std::unique_ptr<Tabout> about_;
     std::unique_ptr<TFcopy> copy_;
     std::unique_ptr<TFwarning> warning_;
+    bool startupQueued_ = false;
     int exitCode_ = 0;
 };
 

@@ -52,14 +52,10 @@ public:
     static QString hint(const QWidget* control);
 
 signals:
-    // Posted once, when the window is first shown: start-up dialogs then never open inside
-    // the show, and a window that is not exposed (minimised, on another desktop) still starts.
-    void startupRequested();
     void closed();
     void aboutRequested(veltram::Pack pack);
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -98,5 +94,4 @@ private:
     std::unique_ptr<Ui::Tmain> ui;
     veltram::Session& session_;
     TFwarning* warning_ = nullptr;
-    bool startupPosted_ = false;
 };

@@ -277,7 +277,7 @@ private slots:
         control<QPushButton>(main, "btn_save")->installEventFilter(&controlPaints);
         control<QLabel>(main, "Logo")->installEventFilter(&controlPaints);
         int starts = 0;
-        connect(&main, &Tmain::startupRequested, this, [&] {
+        connect(&app, &Program::startupBegan, this, [&] {
             ++starts;
             QVERIFY(main.isVisible());
             QVERIFY(!main.isEnabled());
@@ -286,7 +286,7 @@ private slots:
         waitUntilEditing(app);
         // Shown again after a hide: the sequence has run and does not run again.
         main.hide();
-        main.show();
+        app.show();
         QTest::qWait(50);
         QCOMPARE(starts, 1);
     }
@@ -313,7 +313,9 @@ private slots:
         } noPaint;
         noPaint.window = &main;
         qApp->installEventFilter(&noPaint);
-        main.showMinimized();
+        main.setWindowState(Qt::WindowMinimized);
+        app.show();
+        QVERIFY(main.isMinimized());
         QTRY_VERIFY_WITH_TIMEOUT(main.isEnabled(), 10000);
         QVERIFY(main.isMinimized());
         QCOMPARE(game.read(GameFolder::resModsDir() + "audio_test/sound.bnk"), QByteArray("bank"));
@@ -362,7 +364,7 @@ private slots:
         } paints;
         Tmain& main = app.mainWindow();
         paints.combo = control<QComboBox>(main, "dd_hangarMusic");
-        connect(&main, &Tmain::startupRequested, this, [&] {
+        connect(&app, &Program::startupBegan, this, [&] {
             paints.seen.clear();
             paints.combo->installEventFilter(&paints);
         });
