@@ -6,7 +6,6 @@
 #include "editor/tmain.h"
 #include "support/boxanswerer.h"
 #include "support/controls.h"
-#include "support/copyseam.h"
 #include "support/startup.h"
 #include "support/writefault.h"
 
@@ -344,13 +343,12 @@ private slots:
         // the machine.
         if (!longCopy)
             options.fillShownWithin = std::chrono::hours(1);
-        Program app(options);
         std::atomic<bool> copyMayEnd = !longCopy;
-        CopyWindowSeam::hooks(app.copyWindow()).beforeCopy = [&](const QString&,
-                                                                 const std::atomic<bool>& stop) {
+        options.copyHooks.beforeCopy = [&](const QString&, const std::atomic<bool>& stop) {
             while (!copyMayEnd && !stop)
                 QThread::msleep(5);
         };
+        Program app(options);
         // Each paint of a choice box after the sequence: was it enabled, did it show a value?
         class FilledPaints : public QObject {
         public:
