@@ -29,14 +29,14 @@ struct StartupOptions {
     // Shows the folder dialog, opened at the first detected installation; a null string when
     // the player cancels.
     std::function<QString(QWidget* parent, const QString& title, const QStringList& detected)>
-        chooseFolder;
+        chooseFolder{};
     // The game folder named on the command line; when set, nothing else is searched.
     std::optional<QString> gameDir;
     // The longest the filled controls wait, hidden, for the copy's end before they are shown.
     std::chrono::milliseconds fillShownWithin{50};
     // What the copy into res_mods mirrors, and hooks that hold it at a known point (tests).
     QStringList copyFolders = MirroredFolders;
-    CopyHooks copyHooks;
+    CopyHooks copyHooks{};
 };
 
 // The running program (beside QApplication, which main() owns): the session and the four
