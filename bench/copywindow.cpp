@@ -3,6 +3,7 @@
 //   veltram-bench-copy-window [files ...]      (default: 1000 10000)
 // For each size it prints the copy time per file, how often the progress bar moved, the gaps
 // between its moves, and the longest the GUI thread went without running a 10 ms timer.
+#include "copy/copyworker.h"
 #include "dialogs/tfcopy.h"
 
 #include <QApplication>
@@ -65,11 +66,19 @@ void run(int files) {
         longestStall = std::max(longestStall, now - lastBeat);
         lastBeat = now;
     });
-    QObject::connect(&copy, &TFcopy::copyDone, &copy, [] { QCoreApplication::exit(0); });
+    // Wired as the program wires its copy, but for the window's place.
+    auto job = std::make_unique<veltram::ResModsCopyJob>(paths);
+    QObject::connect(job.get(), &veltram::ResModsCopyJob::progressed, &copy, &TFcopy::showProgress);
+    QObject::connect(job.get(), &veltram::ResModsCopyJob::finished, &copy, [&] {
+        mainWindow.setEnabled(true);
+        copy.finish();
+        QCoreApplication::exit(0);
+    });
+    veltram::ResModsCopyThread thread;
 
     clock.start();
     heartbeat.start();
-    copy.StartResModsCopy(paths, &mainWindow);
+    thread.start(std::move(job));
     QApplication::exec();
     const qint64 total = clock.nsecsElapsed();
     for (qsizetype i = 1; i < moves.size(); ++i)

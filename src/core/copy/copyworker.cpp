@@ -94,6 +94,9 @@ void ResModsCopyThread::start(std::unique_ptr<ResModsCopyJob> job) {
         ended->store(true, std::memory_order_release);
     }));
     thread_->setObjectName(QStringLiteral("res_mods copy"));
+    // The job belongs to the thread that emits its signals; it is moved while that thread has
+    // not started, the one moment the owner's thread may move it.
+    job_->moveToThread(thread_.get());
     thread_->start();
 }
 

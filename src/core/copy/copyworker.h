@@ -33,8 +33,8 @@ QString TargetFolder(const GamePaths& paths, const QString& folder);
 QStringList CollectMissingFiles(const QString& sourceFolder, const QString& targetFolder);
 
 // Copies the missing files of every mirrored folder into res_mods. It owns copies of
-// everything it reads, so that run() may go on another thread; its signals then reach the
-// receivers queued.
+// everything it reads, so that run() may go on another thread; ResModsCopyThread moves it there,
+// and its signals then reach the receivers of other threads queued.
 class ResModsCopyJob : public QObject {
     Q_OBJECT
 
@@ -66,8 +66,9 @@ private:
     std::atomic<bool> cancelled_{false};
 };
 
-// Runs a ResModsCopyJob on a thread of its own. The thread is always joined: by stop(), or
-// by the destructor, which waits as long as the job takes.
+// Runs a ResModsCopyJob on a thread of its own, where the job lives while it runs. The thread
+// is always joined: by stop(), or by the destructor, which waits as long as the job takes. The
+// job is deleted only after the join, by the destructor.
 class ResModsCopyThread {
 public:
     ResModsCopyThread() = default;
@@ -75,16 +76,17 @@ public:
     ResModsCopyThread& operator=(const ResModsCopyThread&) = delete;
     ~ResModsCopyThread();
 
-    // Runs job, whose signals are connected already, so that no report is missed. Once per
-    // thread object.
+    // Moves job, whose signals are connected already so that no report is missed, to the new
+    // thread and runs it there. Once per thread object.
     void start(std::unique_ptr<ResModsCopyJob> job);
     // Asks a running job to stop and waits at most timeout for its thread to end. True when
     // nothing is left running.
     [[nodiscard]] bool stop(std::chrono::milliseconds timeout);
 
 private:
-    std::unique_ptr<ResModsCopyJob> job_;
+    // The job goes before its thread: deleted after the join, while its thread object stands.
     std::unique_ptr<QThread> thread_;
+    std::unique_ptr<ResModsCopyJob> job_;
     // Set by the thread as its last act and read once it has ended: an edge that a race
     // detector sees, since it cannot see inside Qt's own wait.
     std::atomic<bool> ended_{false};

@@ -32,9 +32,9 @@ int main(int argc, char* argv[]) {
     // Closing the main window ends the program, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    veltram::StartupOptions options;
-    options.gameDir = commandLine.gameDir;
-    veltram::Program program(std::move(options));
+    // Built in place: assigned afterwards, the optional folder trips a false "may be used
+    // uninitialized" of GCC in the ThreadSanitizer build.
+    veltram::Program program({.gameDir = commandLine.gameDir});
     QObject::connect(&program, &veltram::Program::finished, &app,
                      [](int code) { QCoreApplication::exit(code); });
     program.show();

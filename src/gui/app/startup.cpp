@@ -51,14 +51,11 @@ Program::Program(StartupOptions options) : options_(std::move(options)) {
     warning_ = std::make_unique<TFwarning>();
     main_->setWarningWindow(warning_.get());
 
-    connect(main_.get(), &Tmain::startupRequested, this, &Program::runStartupSequence);
     connect(main_.get(), &Tmain::closed, this, [this] {
         // Closed through the window manager during a copy, the copy is cancelled and waited
-        // for. The one place where the program ends at once: a copy stuck in a system call (a
-        // hung network drive) past that wait cannot be joined, and must not meet the static
-        // destructors at exit. It did not end cleanly, hence the failure code.
-        if (!copy_->StopResModsCopy())
-            std::_Exit(EXIT_FAILURE);
+        // for; the one that cannot be is abandoned.
+        if (!StopResModsCopy())
+            abandonStuckCopy();
         about_->hide();
         copy_->hide();
         warning_->hide();
@@ -67,11 +64,8 @@ Program::Program(StartupOptions options) : options_(std::move(options)) {
     connect(main_.get(), &Tmain::aboutRequested, this, [this](Pack pack) {
         about_->ShowAddonInfo(pack);
         // Centred on the main window when it opens; a click while it is open refills it in place.
-        if (!about_->isVisible()) {
-            QRect frame = about_->frameGeometry();
-            frame.moveCenter(main_->frameGeometry().center());
-            about_->move(frame.topLeft());
-        }
+        if (!about_->isVisible())
+            centreOnMainWindow(*about_);
         about_->show();
         about_->raise();
         about_->activateWindow();
@@ -87,9 +81,17 @@ void Program::show() {
         main_->move(frame.topLeft());
     }
     main_->show();
+    if (startupQueued_)
+        return;
+    startupQueued_ = true;
+    // Queued: the show is handled first, and the first paint asked for, so that start-up
+    // dialogs never open inside it; a window that is not exposed (minimised, on another
+    // desktop) still starts.
+    QMetaObject::invokeMethod(this, &Program::runStartupSequence, Qt::QueuedConnection);
 }
 
 void Program::runStartupSequence() {
+    emit startupBegan();
     Session& s = session_;
     // The launchers' records are read only when the dialog is about to be shown: a start in
     // the game folder costs nothing more.
@@ -119,15 +121,7 @@ void Program::runStartupSequence() {
     // rather than painted once disabled and once more enabled (that second paint was measured
     // at about an eighth of start-up's processor time). A long copy shows them sooner.
     main_->setUpdatesEnabled(false);
-    const auto showFilled = [this] {
-        if (main_->updatesEnabled())
-            return;
-        main_->setUpdatesEnabled(true);
-        // The window's first exposure may have come while updates were off, before any paint;
-        // Qt then waits for another, so paint now (nothing happens while it is not exposed).
-        main_->repaint();
-    };
-    QTimer::singleShot(options_.fillShownWithin, main_.get(), showFilled);
+    QTimer::singleShot(options_.fillShownWithin, this, &Program::showFilled);
     main_->SetButtons(installation.banks);
     DetectAddons(installation, s, *main_, *about_);
 
@@ -138,12 +132,16 @@ void Program::runStartupSequence() {
     // Asked over the filled window, which takes no input until the copy has ended.
     offerEarlierChoices(s.paths, s.document, *main_);
 
-    // Only the end of the copy lets the player in.
-    connect(copy_.get(), &TFcopy::copyDone, main_.get(), [this, showFilled] {
-        main_->setEnabled(true);
-        showFilled();
-    });
-    copy_->StartResModsCopy(s.paths, main_.get());
+    StartResModsCopy();
+}
+
+void Program::showFilled() {
+    if (main_->updatesEnabled())
+        return;
+    main_->setUpdatesEnabled(true);
+    // The window's first exposure may have come while updates were off, before any paint;
+    // Qt then waits for another, so paint now (nothing happens while it is not exposed).
+    main_->repaint();
 }
 
 bool Program::LoadSettings() {
@@ -168,6 +166,49 @@ void Program::ShowLoadError(const QString& what, const QString& note) {
 void Program::fail() {
     exitCode_ = 1;
     main_->close();
+}
+
+void Program::StartResModsCopy() {
+    auto job =
+        std::make_unique<ResModsCopyJob>(session_.paths, options_.copyHooks, options_.copyFolders);
+    // The job lives on its own thread: its reports arrive here queued, in order.
+    connect(job.get(), &ResModsCopyJob::progressed, this, &Program::showCopyProgress);
+    connect(job.get(), &ResModsCopyJob::finished, this, &Program::copyFinished);
+    copyThread_.start(std::move(job));
+}
+
+bool Program::StopResModsCopy() {
+    copyStopped_ = true;
+    // Long enough for the job to finish its current chunk and remove its partial file.
+    return copyThread_.stop(std::chrono::seconds(2));
+}
+
+void Program::showCopyProgress(const QString& caption, int copied, int total) {
+    if (copyStopped_)
+        return;
+    if (!copy_->isVisible())
+        centreOnMainWindow(*copy_);
+    copy_->showProgress(caption, copied, total);
+}
+
+void Program::copyFinished() {
+    if (copyStopped_)
+        return;
+    // Only the end of the copy lets the player in.
+    main_->setEnabled(true);
+    showFilled();
+    emit copyDone();
+    copy_->finish();
+}
+
+void Program::abandonStuckCopy() {
+    std::_Exit(EXIT_FAILURE);
+}
+
+void Program::centreOnMainWindow(QWidget& window) const {
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(main_->frameGeometry().center());
+    window.move(frame.topLeft());
 }
 
 } // namespace veltram

@@ -551,17 +551,6 @@ void Tmain::bringChoices(const std::vector<veltram::BroughtSetting>& brought) {
 
 // --- the window ------------------------------------------------------------------------------
 
-void Tmain::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (startupPosted_)
-        return;
-    startupPosted_ = true;
-    // Queued, so that the first paint has been asked for; it runs whether the window is exposed
-    // or not.
-    QMetaObject::invokeMethod(
-        this, [this] { emit startupRequested(); }, Qt::QueuedConnection);
-}
-
 void Tmain::closeEvent(QCloseEvent* event) {
     event->accept();
     emit closed();

@@ -53,14 +53,10 @@ public:
     static QString hint(const QWidget* control);
 
 signals:
-    // Posted once, when the window is first shown: start-up dialogs then never open inside
-    // the show, and a window that is not exposed (minimised, on another desktop) still starts.
-    void startupRequested();
     void closed();
     void aboutRequested(veltram::Pack pack);
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -104,5 +100,4 @@ private:
     veltram::Shown shown_{};
     std::array<veltram::ControlState, veltram::SettingCount> states_{};
     veltram::BanksPresent banks_;
-    bool startupPosted_ = false;
 };

@@ -488,6 +488,43 @@ private slots:
 #endif
     }
 
+    // On its thread the job is that thread's object, so that its reports reach a receiver of
+    // the starting thread queued, in order, as the receiver's thread handles its events.
+    void jobLivesOnTheThreadThatRunsIt() {
+        GameFolder game;
+        for (const char* name : {"a.bnk", "b.bnk"})
+            game.write(Source + name, "x");
+        ResModsCopyJob* running = nullptr;
+        std::atomic<bool> onItsThread{false};
+        CopyHooks hooks;
+        hooks.beforeCopy = [&](const QString&, const std::atomic<bool>&) {
+            onItsThread = running->thread() == QThread::currentThread();
+        };
+        auto job = std::make_unique<ResModsCopyJob>(game.paths(), hooks);
+        running = job.get();
+        QObject here;
+        QList<std::pair<int, int>> counts;
+        bool elsewhere = false;
+        bool ended = false;
+        QObject::connect(job.get(), &ResModsCopyJob::progressed, &here,
+                         [&](const QString&, int copied, int total) {
+                             elsewhere = elsewhere || QThread::currentThread() != here.thread();
+                             counts.append({copied, total});
+                         });
+        QObject::connect(job.get(), &ResModsCopyJob::finished, &here, [&] {
+            elsewhere = elsewhere || QThread::currentThread() != here.thread();
+            ended = true;
+        });
+        ResModsCopyThread thread;
+        thread.start(std::move(job));
+        QTRY_VERIFY_WITH_TIMEOUT(ended, 10000);
+        QVERIFY(thread.stop(std::chrono::seconds(10)));
+        QVERIFY(onItsThread.load());
+        QVERIFY(!elsewhere);
+        QCOMPARE(counts.constFirst(), std::pair(0, 2));
+        QCOMPARE(counts.constLast(), std::pair(2, 2));
+    }
+
     // Stopping asks the job to cancel and waits for it within the limit; a job that goes on
     // past the limit is reported, and the thread is still joined when it ends.
     void threadStops_data() {

@@ -6,7 +6,6 @@
 #include "editor/tmain.h"
 #include "support/boxanswerer.h"
 #include "support/controls.h"
-#include "support/copyseam.h"
 #include "support/startup.h"
 #include "support/writefault.h"
 
@@ -277,7 +276,7 @@ private slots:
         control<QPushButton>(main, "btn_save")->installEventFilter(&controlPaints);
         control<QLabel>(main, "Logo")->installEventFilter(&controlPaints);
         int starts = 0;
-        connect(&main, &Tmain::startupRequested, this, [&] {
+        connect(&app, &Program::startupBegan, this, [&] {
             ++starts;
             QVERIFY(main.isVisible());
             QVERIFY(!main.isEnabled());
@@ -286,7 +285,7 @@ private slots:
         waitUntilEditing(app);
         // Shown again after a hide: the sequence has run and does not run again.
         main.hide();
-        main.show();
+        app.show();
         QTest::qWait(50);
         QCOMPARE(starts, 1);
     }
@@ -313,7 +312,9 @@ private slots:
         } noPaint;
         noPaint.window = &main;
         qApp->installEventFilter(&noPaint);
-        main.showMinimized();
+        main.setWindowState(Qt::WindowMinimized);
+        app.show();
+        QVERIFY(main.isMinimized());
         QTRY_VERIFY_WITH_TIMEOUT(main.isEnabled(), 10000);
         QVERIFY(main.isMinimized());
         QCOMPARE(game.read(GameFolder::resModsDir() + "audio_test/sound.bnk"), QByteArray("bank"));
@@ -342,13 +343,12 @@ private slots:
         // the machine.
         if (!longCopy)
             options.fillShownWithin = std::chrono::hours(1);
-        Program app(options);
         std::atomic<bool> copyMayEnd = !longCopy;
-        CopyWindowSeam::hooks(app.copyWindow()).beforeCopy = [&](const QString&,
-                                                                 const std::atomic<bool>& stop) {
+        options.copyHooks.beforeCopy = [&](const QString&, const std::atomic<bool>& stop) {
             while (!copyMayEnd && !stop)
                 QThread::msleep(5);
         };
+        Program app(options);
         // Each paint of a choice box after the sequence: was it enabled, did it show a value?
         class FilledPaints : public QObject {
         public:
@@ -362,7 +362,7 @@ private slots:
         } paints;
         Tmain& main = app.mainWindow();
         paints.combo = control<QComboBox>(main, "dd_hangarMusic");
-        connect(&main, &Tmain::startupRequested, this, [&] {
+        connect(&app, &Program::startupBegan, this, [&] {
             paints.seen.clear();
             paints.combo->installEventFilter(&paints);
         });

@@ -3,7 +3,6 @@
 #include "dialogs/tfcopy.h"
 #include "editor/tmain.h"
 #include "support/controls.h"
-#include "support/copyseam.h"
 #include "support/designed.h"
 #include "support/fit.h"
 #include "support/startup.h"
@@ -44,9 +43,8 @@ class Gate {
 public:
     QStringList names;
 
-    void install(TFcopy& copy) {
-        CopyWindowSeam::hooks(copy).beforeCopy = [this](const QString& name,
-                                                        const std::atomic<bool>& stop) {
+    void install(StartupOptions& options) {
+        options.copyHooks.beforeCopy = [this](const QString& name, const std::atomic<bool>& stop) {
             {
                 std::lock_guard guard(lock_);
                 names << name;
@@ -158,7 +156,7 @@ private slots:
         Program app(optionsFor(game));
         Watcher watcher;
         app.copyWindow().installEventFilter(&watcher);
-        QSignalSpy done(&app.copyWindow(), &TFcopy::copyDone);
+        QSignalSpy done(&app, &Program::copyDone);
         app.show();
         QTRY_VERIFY_WITH_TIMEOUT(app.mainWindow().isEnabled(), 10000);
         QCOMPARE(done.size(), 1);
@@ -174,12 +172,13 @@ private slots:
         game.write("res/audio_test/sub/deep.bnk", "deep");
         game.write(game.resModsDir() + "audio_test/b.bnk", "copied before");
 
-        Program app(optionsFor(game));
+        Gate gate;
+        StartupOptions options = optionsFor(game);
+        gate.install(options);
+        Program app(options);
         TFcopy& copy = app.copyWindow();
         const QLabel* caption = control<QLabel>(copy, "lbl_copy");
         const QProgressBar* bar = control<QProgressBar>(copy, "pb_copy");
-        Gate gate;
-        gate.install(copy);
         Watcher watcher;
         // The main window takes input only once every listed file has been dealt with.
         bool enabledEarly = false;
@@ -225,6 +224,7 @@ private slots:
 
     // However many mirrored folders have files to copy, the window shows once: whether the
     // second folder's reports arrive after the window was shown or together with the first's.
+    // The window follows a job of its own here, so that the test decides when events are handled.
     void windowShowsOnceForEveryFolder_data() {
         QTest::addColumn<bool>("shownBetween");
         QTest::newRow("shown before the second folder is listed") << true;
@@ -238,17 +238,24 @@ private slots:
         TFcopy copy;
         Watcher watcher;
         copy.installEventFilter(&watcher);
-        CopyWindowSeam::folders(copy) = {"audio_test", "second"};
         std::atomic<bool> firstMayEnd = !shownBetween;
         std::atomic<bool> secondListed = false;
-        CopyWindowSeam::hooks(copy).beforeCopy = [&](const QString& name,
-                                                     const std::atomic<bool>& stop) {
+        CopyHooks hooks;
+        hooks.beforeCopy = [&](const QString& name, const std::atomic<bool>& stop) {
             secondListed = name == "b.bnk";
             while (!firstMayEnd && !stop)
                 QThread::msleep(5);
         };
-        QSignalSpy done(&copy, &TFcopy::copyDone);
-        copy.StartResModsCopy(game.paths(), nullptr);
+        auto job = std::make_unique<ResModsCopyJob>(game.paths(), hooks,
+                                                    QStringList{"audio_test", "second"});
+        connect(job.get(), &ResModsCopyJob::progressed, &copy, &TFcopy::showProgress);
+        int done = 0;
+        connect(job.get(), &ResModsCopyJob::finished, &copy, [&] {
+            ++done;
+            copy.finish();
+        });
+        ResModsCopyThread thread;
+        thread.start(std::move(job));
         if (shownBetween) {
             QTRY_VERIFY_WITH_TIMEOUT(copy.isVisible(), 10000);
             firstMayEnd = true;
@@ -261,7 +268,7 @@ private slots:
             QVERIFY(secondListed);
             QCOMPARE(watcher.shows, 0);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(done, 1, 10000);
         QCOMPARE(watcher.shows, 1);
         QVERIFY(!copy.isVisible());
         QCOMPARE(game.read(game.resModsDir() + "audio_test/a.bnk"), QByteArray("game a.bnk"));
@@ -272,12 +279,15 @@ private slots:
         GameFolder game;
         for (const char* name : {"a.bnk", "b.bnk"})
             game.write("res/audio_test/" + QString(name), QByteArray(1 << 20, 'x'));
-        Program app(optionsFor(game));
         Gate gate;
-        gate.install(app.copyWindow());
+        StartupOptions options = optionsFor(game);
+        gate.install(options);
+        Program app(options);
         QSignalSpy finished(&app, &Program::finished);
+        QSignalSpy done(&app, &Program::copyDone);
         app.show();
         QTRY_COMPARE_WITH_TIMEOUT(gate.seen().size(), 1, 10000);
+        QTRY_VERIFY(app.copyWindow().isVisible());
 
         // What the window manager's close does; the program's own buttons are disabled.
         QElapsedTimer clock;
@@ -288,6 +298,11 @@ private slots:
         QVERIFY2(clock.elapsed() < 1000, "closing waited for the copy");
         QCOMPARE(gate.seen().size(), 1);
         QVERIFY(entries(target(game)).isEmpty());
+        // The cancelled job's last reports come after the close, and are dropped: the progress
+        // window stays closed and the copy's end lets no one in.
+        QTest::qWait(100);
+        QVERIFY(!app.copyWindow().isVisible());
+        QVERIFY(done.isEmpty());
     }
 
     // A file too large to copy before the player gives up: closing cancels the copy inside
@@ -327,9 +342,10 @@ private slots:
             StartupOptions options;
             options.gameDir = gameDir;
             options.installationPlaces = {};
+            options.copyHooks.beforeCopy = [](const QString&, const std::atomic<bool>&) {
+                QThread::sleep(60);
+            };
             Program app(options);
-            CopyWindowSeam::hooks(app.copyWindow()).beforeCopy =
-                [](const QString&, const std::atomic<bool>&) { QThread::sleep(60); };
             app.show();
             QTRY_VERIFY_WITH_TIMEOUT(app.copyWindow().isVisible(), 10000);
             app.mainWindow().close();
