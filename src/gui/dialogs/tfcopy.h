@@ -23,5 +23,5 @@ public:
     void finish();
 
 private:
-    std::unique_ptr<Ui::TFcopy> ui;
+    std::unique_ptr<Ui::TFcopy> ui_;
 };
