@@ -115,33 +115,37 @@ refused_save() {
     cmp -s "$settings" "$work/before.xml" || fail "the settings file changed $1"
 }
 
-# As a virus scanner or the game may hold it: open, and shared with no one. A helper that ends
-# before it holds the file is started once more (Wine, starting a second program beside a busy
-# one, has been seen to end it at once), and its exit code is told.
+# As a virus scanner or the game may hold it: open, and shared with no one. A helper that ends,
+# or waits half the time, before it holds the file is started once more (in CI, Wine beside a
+# busy program once left it without a word for three minutes); its exit code is told.
 start_hold() {
-    rm -f "$work/held.done"
+    local n="$1"
     ("$wine_run" "$hold" hold "$(windows_path "$settings")" "$(windows_path "$work/held.ready")" \
         "$(windows_path "$work/held.release")" >>"$work/hold.log" 2>&1
-        echo $? >"$work/held.status"; touch "$work/held.done") &
+        echo $? >"$work/held.status.$n"; touch "$work/held.done.$n") &
+    attempt_deadline=$(($(date +%s) + wait_seconds / 2))
 }
-start_hold
 attempts=1
-deadline=$(($(date +%s) + wait_seconds))
+start_hold "$attempts"
 until [ -e "$work/held.ready" ]; do
-    if [ -e "$work/held.done" ]; then
-        echo "veltram-hold-file ended with $(cat "$work/held.status") before it held the file" >&2
-        [ "$attempts" -lt 2 ] || fail "veltram-hold-file never held the file: $(cat "$work/hold.log")"
+    stuck=""
+    [ "$(date +%s)" -lt "$attempt_deadline" ] || stuck="waited $((wait_seconds / 2)) s"
+    [ ! -e "$work/held.done.$attempts" ] || stuck="ended with $(cat "$work/held.status.$attempts")"
+    if [ -n "$stuck" ]; then
+        echo "veltram-hold-file $stuck before it held the file" >&2
+        [ "$attempts" -lt 2 ] ||
+            fail "veltram-hold-file never held the file: $(cat "$work/hold.log"); running: $(pgrep -af 'veltram-hold-file' || true)"
+        # This test's helper only: another test may be holding a file of its own.
+        pkill -f "veltram-hold-file.exe hold .*$(basename "$work")" || true
         attempts=$((attempts + 1))
-        start_hold
+        start_hold "$attempts"
     fi
-    [ "$(date +%s)" -lt "$deadline" ] ||
-        fail "veltram-hold-file never held the file within $wait_seconds s: $(cat "$work/hold.log"); running: $(pgrep -af 'veltram-hold-file' || true)"
     sleep 0.1
 done
 refused_save "while another program holds the file"
 touch "$work/held.release"
 deadline=$(($(date +%s) + wait_seconds))
-until [ -e "$work/held.done" ]; do
+until [ -e "$work/held.done.$attempts" ]; do
     [ "$(date +%s)" -lt "$deadline" ] || fail "veltram-hold-file did not let go"
     sleep 0.1
 done
