@@ -7,6 +7,7 @@
 #include "settings/vocabularies.h"
 #include "ui_tmain.h"
 
+#include <span>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -34,4 +35,9 @@ struct Tmain::Binding {
     veltram::Tint tint = veltram::Tint::Battle;
     // The handler of a setting with a rule of its own, run after the edit is stored.
     void (Tmain::*rule)() = nullptr;
+
+    // The elements that the row's edit writes.
+    std::span<const veltram::Setting> elements() const {
+        return written.empty() ? std::span(&shown, 1) : std::span(written);
+    }
 };

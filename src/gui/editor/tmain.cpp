@@ -218,15 +218,21 @@ namespace {
 struct BoxFont {
     QGroupBox* Ui::Tmain::*box;
     int pixelSize;
-    bool bold = true;
+    QFont::Weight weight = QFont::Bold;
     const char* family = "Arial";
 };
 constexpr BoxFont BoxFonts[]{
-    {&Ui::Tmain::lbl_foundmods, 16},         {&Ui::Tmain::MusicBox, 16},
-    {&Ui::Tmain::CombatRecordBox, 16},       {&Ui::Tmain::AmbienteBox, 16},
-    {&Ui::Tmain::combat_music_box, 16},      {&Ui::Tmain::preload_music_box, 16},
-    {&Ui::Tmain::tankcamo_box, 14},          {&Ui::Tmain::DangerBox, 12, false, "Arial Black"},
-    {&Ui::Tmain::cg_expertaudio, 12, false}, {&Ui::Tmain::cg_debugmode, 12, false},
+    {&Ui::Tmain::lbl_foundmods, 16},
+    {&Ui::Tmain::MusicBox, 16},
+    {&Ui::Tmain::CombatRecordBox, 16},
+    {&Ui::Tmain::AmbienteBox, 16},
+    {&Ui::Tmain::combat_music_box, 16},
+    {&Ui::Tmain::preload_music_box, 16},
+    {&Ui::Tmain::tankcamo_box, 14},
+    // Where Arial Black is missing, its stand-in still looks heavy.
+    {&Ui::Tmain::DangerBox, 12, QFont::Black, "Arial Black"},
+    {&Ui::Tmain::cg_expertaudio, 12, QFont::Normal},
+    {&Ui::Tmain::cg_debugmode, 12, QFont::Normal},
 };
 
 } // namespace
@@ -239,10 +245,8 @@ void Tmain::applyFonts() {
             box->setFont(veltram::designFont(12, true));
             continue;
         }
-        QFont font = veltram::designFont(own->pixelSize, own->bold, QLatin1String(own->family));
-        // Where Arial Black is missing, its stand-in still looks heavy.
-        if (own->box == &Ui::Tmain::DangerBox)
-            font.setWeight(QFont::Black);
+        QFont font = veltram::designFont(own->pixelSize, false, QLatin1String(own->family));
+        font.setWeight(own->weight);
         box->setFont(font);
     }
     for (QComboBox* combo : findChildren<QComboBox*>())
@@ -303,8 +307,7 @@ void Tmain::showPosition(const Binding& row, int position) {
 void Tmain::storePosition(const Binding& row, int position) {
     if (position < 0)
         return;
-    const std::vector<Setting> own{row.shown};
-    for (const Setting setting : row.written.empty() ? own : row.written)
+    for (const Setting setting : row.elements())
         session_.document.setValue(setting, veltram::vocabulary(setting)[position]);
 }
 
@@ -516,22 +519,18 @@ void Tmain::bringChoices(const std::vector<veltram::BroughtSetting>& brought) {
             // A custom choice whose sound bank is missing is not offered.
             if (position >= combo->count())
                 return false;
-            const QSignalBlocker block(combo);
-            combo->setCurrentIndex(position);
+            showPosition(row, position);
         } else {
-            QCheckBox* box = ui_.get()->*std::get<CheckField>(row.control);
-            if (!usable(box))
+            if (!usable(ui_.get()->*std::get<CheckField>(row.control)))
                 return false;
-            const QSignalBlocker block(box);
-            box->setChecked(values.ValueIndex(row.shown) != 0);
+            showPosition(row, values.ValueIndex(row.shown) != 0 ? 1 : 0);
         }
         edited(row);
         return true;
     };
     std::vector<const Binding*> pending;
     for (const Binding& row : bindings()) {
-        const std::vector<Setting> own{row.shown};
-        if (std::ranges::any_of(row.written.empty() ? own : row.written,
+        if (std::ranges::any_of(row.elements(),
                                 [&](Setting setting) { return values.find(setting) != nullptr; }))
             pending.push_back(&row);
     }

@@ -1,4 +1,5 @@
 #include "settings/rules.h"
+#include "support/settingpaths.h"
 
 #include <QStringList>
 #include <QTest>
@@ -6,15 +7,6 @@
 using veltram::Setting;
 
 namespace {
-
-Setting settingAt(const QString& path) {
-    for (int i = 0; i < veltram::SettingCount; ++i) {
-        const auto setting = static_cast<Setting>(i);
-        if (QString::fromStdString(veltram::settingPath(setting)) == path)
-            return setting;
-    }
-    qFatal("no setting %s", qPrintable(path));
-}
 
 // What a window on the sample file shows: every switch on, the sixth sense on.
 veltram::Shown sampleShown() {

@@ -3,6 +3,7 @@
 #include "editor/tmain.h"
 #include "support/controls.h"
 #include "support/gamefolder.h"
+#include "support/settingpaths.h"
 #include "veltramconfig.h"
 
 #include <QAbstractItemView>
@@ -29,15 +30,6 @@ using veltram::Setting;
 namespace {
 
 const QString NoSoundBank = QStringLiteral("No SOUNDBANK for Music found. Function disabled");
-
-Setting settingAt(const QString& path) {
-    for (int i = 0; i < veltram::SettingCount; ++i) {
-        const auto setting = static_cast<Setting>(i);
-        if (QString::fromStdString(veltram::settingPath(setting)) == path)
-            return setting;
-    }
-    qFatal("no setting %s", qPrintable(path));
-}
 
 // "path=text" pairs.
 std::map<QString, QString> pairs(const QStringList& list) {
