@@ -28,9 +28,8 @@ public:
         registry.names = QStringList{game.gameDir() + "WorldOfTanks.exe"};
         veltram::StartupOptions options;
         options.registry = &registry;
-        options.chooseFolder = [](QWidget*, const QString&, const QStringList&) {
-            return QString();
-        };
+        options.chooseFolder = [](QWidget*, const QString&,
+                                  const std::vector<veltram::Installation>&) { return QString(); };
         // Never the player's own launchers.
         options.installationPlaces = {};
         return options;

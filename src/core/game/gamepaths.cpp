@@ -16,7 +16,9 @@ namespace veltram {
 
 namespace {
 
-const QString GameExe = QStringLiteral("worldoftanks.exe");
+// The client's program: Wargaming's clients and Lesta's before 1.32 name it WorldOfTanks.exe,
+// Lesta's from 1.32 on Tanki.exe.
+const QStringList GameExes{QStringLiteral("worldoftanks.exe"), QStringLiteral("tanki.exe")};
 
 // paths.xml and version.xml hold a few lines; anything far larger is no file of the game's.
 constexpr qint64 MaxGameFile = 4 * 1024 * 1024;
@@ -101,8 +103,16 @@ QString gameFile(const QString& folder, const QString& name) {
     return {};
 }
 
+QString gameProgram(const QString& folder) {
+    for (const QString& name : GameExes) {
+        if (QString file = gameFile(folder, name); !file.isEmpty())
+            return file;
+    }
+    return {};
+}
+
 bool holdsGameProgram(const QString& folder) {
-    return !gameFile(folder, GameExe).isEmpty();
+    return !gameProgram(folder).isEmpty();
 }
 
 const Registry& systemRegistry() {
@@ -119,7 +129,7 @@ QString gameFolderFromMuiCache(const QStringList& valueNames) {
         qsizetype cut = name.size();
         while (cut > 0 && !isNameDelimiter(name.at(cut - 1)))
             --cut;
-        if (asciiLower(name.mid(cut)) == GameExe)
+        if (GameExes.contains(asciiLower(name.mid(cut))))
             return name.left(cut);
     }
     return {};

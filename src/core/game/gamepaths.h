@@ -44,7 +44,8 @@ inline const QString MuiCacheKey =
     QStringLiteral("\\Software\\Classes\\Local Settings\\Software\\Microsoft\\Windows\\Shell\\"
                    "MuiCache");
 
-// The folder part of the first MuiCache value name that names the game's executable.
+// The folder part of the first MuiCache value name that names a client's program,
+// "worldoftanks.exe" or "tanki.exe" in any case.
 QString gameFolderFromMuiCache(const QStringList& valueNames);
 
 // The path of the game's own file name in folder (empty for the current folder, else ending in
@@ -52,19 +53,23 @@ QString gameFolderFromMuiCache(const QStringList& valueNames);
 // A to Z, the first in code-point order. Empty when there is none.
 QString gameFile(const QString& folder, const QString& name);
 
-// True when folder holds "worldoftanks.exe", in any case of its letters.
+// The path of the client's program in folder (as gameFile takes it): "worldoftanks.exe", else
+// "tanki.exe", in any case of their letters. Empty when there is neither.
+QString gameProgram(const QString& folder);
+
+// True when folder holds a client's program, "worldoftanks.exe" or "tanki.exe".
 bool holdsGameProgram(const QString& folder);
 
 // Asks the player for the game folder; a null string when they cancel.
 using FolderQuestion = std::function<QString()>;
 
 // Finds the game folder: the current folder, then the shell's MuiCache, then the player.
-// True when GameDir holds "worldoftanks.exe".
+// True when GameDir holds a client's program.
 [[nodiscard]] bool FindGameDir(GamePaths& paths, const Registry& registry,
                                const FolderQuestion& askFolder);
 
 // Takes a folder named by the player, such as one on the command line, as the game folder.
-// True when it holds "worldoftanks.exe".
+// True when it holds a client's program.
 [[nodiscard]] bool UseGameDir(GamePaths& paths, const QString& folder);
 
 // Reads ResModsDir from the game's paths.xml and then builds SettingsPath.

@@ -7,8 +7,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
-#include <cstring>
+#include <algorithm>
 #include <functional>
 #include <tuple>
 
@@ -24,6 +25,7 @@ constexpr int MaxEntries = 1024;
 
 const QString SteamAppId = QStringLiteral("1407200");
 const QString DefaultInstallDir = QStringLiteral("World of Tanks");
+const QString LestaIconKey = QStringLiteral("\\Software\\Classes\\lgc\\DefaultIcon");
 const QStringList GameCentreFolders{QStringLiteral("Wargaming.net/GameCenter"),
                                     QStringLiteral("Wargaming.net/GameCenter for Steam"),
                                     QStringLiteral("360 Wargaming/GameCenter")};
@@ -102,26 +104,44 @@ private:
     QSet<QString> seen_;
 };
 
-// The game folders found so far, each checked on disk once.
+// The clients found so far, each folder checked on disk once.
 class Found {
 public:
-    void add(const QString& path) {
-        if (checked_ >= MaxEntries)
-            return;
-        const QString folder = seen_.firstSight(path);
+    void add(const QString& path, bool selected = false) {
+        const QFileInfo info(path);
+        const QString folder = info.isDir() ? info.canonicalFilePath() : QString();
         if (folder.isEmpty())
             return;
-        ++checked_;
+        if (const auto known = index_.constFind(folder); known != index_.cend()) {
+            // A client seen first as a working folder may be a launcher's choice too.
+            if (*known >= 0 && selected)
+                clients_[std::size_t(*known)].selected = true;
+            return;
+        }
+        if (index_.size() >= MaxEntries)
+            return;
         const QString inside = folder + QLatin1Char('/');
-        if (holdsGameProgram(inside) && !gameFile(inside, QStringLiteral("paths.xml")).isEmpty())
-            folders_ << folder;
+        if (holdsGameProgram(inside) && !gameFile(inside, QStringLiteral("paths.xml")).isEmpty()) {
+            index_.insert(folder, qsizetype(clients_.size()));
+            clients_.push_back({folder, selected, {}});
+        } else {
+            index_.insert(folder, -1);
+        }
     }
-    const QStringList& folders() const { return folders_; }
+
+    // The clients with their facts, the launchers' choices first.
+    std::vector<Installation> take() {
+        for (Installation& client : clients_)
+            client.facts = readClientFacts(client.folder + QLatin1Char('/'));
+        std::stable_partition(clients_.begin(), clients_.end(),
+                              [](const Installation& client) { return client.selected; });
+        return std::move(clients_);
+    }
 
 private:
-    QStringList folders_;
-    SeenFolders seen_;
-    int checked_ = 0;
+    std::vector<Installation> clients_;
+    // Each folder looked at: its client's index, or -1 for a folder without a client.
+    QHash<QString, qsizetype> index_;
 };
 
 // The folders that exist, each once, the first by its own name.
@@ -135,20 +155,26 @@ QStringList existingOnce(const QStringList& folders) {
     return kept;
 }
 
+void readPreferences(const QString& launcher, const PathMapper& toLocal, Found& found) {
+    if (const std::optional<QByteArray> preferences =
+            readRegularFile(launcher + QStringLiteral("/preferences.xml"), MaxDataFile)) {
+        const LauncherClients clients = clientsFromPreferences(*preferences);
+        if (!clients.selected.isEmpty())
+            found.add(toLocal(clients.selected), true);
+        for (const QString& client : clients.folders)
+            found.add(toLocal(client));
+    }
+}
+
+// Wargaming's game centre and its variants.
 void readGameCentre(const QString& programData, const PathMapper& toLocal, Found& found) {
     for (const QString& name : GameCentreFolders) {
         const QString base = programData + QLatin1Char('/') + name;
         if (const std::optional<QByteArray> pathFile =
                 readRegularFile(base + QStringLiteral("/data/wgc_path.dat"), MaxPathFile)) {
-            const QString centre = toLocal(firstLine(*pathFile));
-            const std::optional<QByteArray> preferences =
-                centre.isEmpty()
-                    ? std::nullopt
-                    : readRegularFile(centre + QStringLiteral("/preferences.xml"), MaxDataFile);
-            if (preferences) {
-                for (const QString& client : clientPathsFromPreferences(*preferences))
-                    found.add(toLocal(client));
-            }
+            const QString centre = toLocal(launcherFolderFromPathFile(*pathFile));
+            if (!centre.isEmpty())
+                readPreferences(centre, toLocal, found);
         }
         const QString apps = base + QStringLiteral("/apps/");
         for (const QString& app : listed(apps, QDir::Dirs)) {
@@ -160,6 +186,30 @@ void readGameCentre(const QString& programData, const PathMapper& toLocal, Found
                         readRegularFile(folder + file, MaxPathFile))
                     found.add(toLocal(firstLine(*bytes)));
             }
+        }
+    }
+}
+
+// Lesta's game centre: the folder that its pointer file names; without that file, the one
+// that its icon's registry entry names, then its two default folders. The folder counts only
+// when it holds the launcher's program.
+void readLestaCentre(const QString& programData, const QString& defaultIcon,
+                     const PathMapper& toLocal, Found& found) {
+    QStringList candidates;
+    if (const std::optional<QByteArray> pathFile = readRegularFile(
+            programData + QStringLiteral("/Lesta/GameCenter/data/lgc_path.dat"), MaxPathFile)) {
+        candidates << toLocal(launcherFolderFromPathFile(*pathFile));
+    } else {
+        if (!defaultIcon.isEmpty())
+            candidates << toLocal(folderFromDefaultIcon(defaultIcon));
+        candidates << programData + QStringLiteral("/Lesta/GameCenter")
+                   << toLocal(QStringLiteral("C:\\Program Files (x86)\\Lesta\\GameCenter"));
+    }
+    for (const QString& launcher : candidates) {
+        if (!launcher.isEmpty() &&
+            !gameFile(launcher + QLatin1Char('/'), QStringLiteral("lgc.exe")).isEmpty()) {
+            readPreferences(launcher, toLocal, found);
+            return;
         }
     }
 }
@@ -221,6 +271,13 @@ QStringList winePrefixes(const QString& home, const std::vector<SteamLibrary>& l
     const QString bottles = home + QStringLiteral("/.local/share/bottles/bottles/");
     for (const QString& name : listed(bottles, QDir::Dirs | QDir::Hidden))
         prefixes << bottles + name;
+    // PortProton: a prefix for each launcher, such as LGC for Lesta's.
+    const QString portProton =
+        home + QStringLiteral("/.local/share/PortWINE/PortProton/data/prefixes/");
+    for (const QString& name : listed(portProton, QDir::Dirs | QDir::Hidden)) {
+        if (QFileInfo(portProton + name + QStringLiteral("/drive_c")).isDir())
+            prefixes << portProton + name;
+    }
     return existingOnce(prefixes);
 }
 
@@ -231,13 +288,14 @@ InstallationPlaces systemInstallationPlaces() {
     places.registry = &systemRegistry();
 #ifdef Q_OS_WIN
     places.programData = QDir::fromNativeSeparators(qEnvironmentVariable("ProgramData"));
+    places.programFiles = QDir::fromNativeSeparators(qEnvironmentVariable("ProgramFiles(x86)"));
 #else
     places.home = QDir::homePath();
 #endif
     return places;
 }
 
-QStringList detectInstallations(const InstallationPlaces& places) {
+std::vector<Installation> detectInstallations(const InstallationPlaces& places) {
     Found found;
     if (places.registry) {
         if (const std::optional<QStringList> names = places.registry->valueNames(MuiCacheKey)) {
@@ -253,6 +311,7 @@ QStringList detectInstallations(const InstallationPlaces& places) {
     }
 
     QStringList steamFolders;
+    QString lestaIcon;
     if (places.registry) {
         for (const auto& [hive, key, value] :
              {std::tuple{RegistryHive::CurrentUser, QStringLiteral("\\Software\\Valve\\Steam"),
@@ -264,6 +323,8 @@ QStringList detectInstallations(const InstallationPlaces& places) {
                     places.registry->stringValue(hive, key, value))
                 steamFolders << localPath(*folder);
         }
+        lestaIcon = places.registry->stringValue(RegistryHive::CurrentUser, LestaIconKey, QString())
+                        .value_or(QString());
     }
     if (!places.home.isEmpty()) {
         for (const char* steam : {"/.local/share/Steam", "/.steam/steam",
@@ -272,17 +333,34 @@ QStringList detectInstallations(const InstallationPlaces& places) {
     }
     const std::vector<SteamLibrary> libraries = steamLibraries(existingOnce(steamFolders));
 
-    if (!places.programData.isEmpty())
+    if (!places.programData.isEmpty()) {
         readGameCentre(places.programData, localPath, found);
+        // This system's C:\Program Files (x86) is where %ProgramFiles(x86)% says.
+        const QString programFiles = places.programFiles;
+        readLestaCentre(
+            places.programData, lestaIcon,
+            [&programFiles](const QString& path) {
+                const QString local = localPath(path);
+                const QString x86 = QStringLiteral("C:/Program Files (x86)");
+                if (!programFiles.isEmpty() && local.startsWith(x86, Qt::CaseInsensitive) &&
+                    (local.size() == x86.size() || local.at(x86.size()) == QLatin1Char('/')))
+                    return QDir::cleanPath(programFiles + local.mid(x86.size()));
+                return local;
+            },
+            found);
+    }
     for (const QString& prefix : winePrefixes(places.home, libraries)) {
-        readGameCentre(
-            prefix + QStringLiteral("/drive_c/ProgramData"),
-            [&prefix](const QString& path) { return pathInPrefix(prefix, path); }, found);
+        const PathMapper inPrefix = [&prefix](const QString& path) {
+            return pathInPrefix(prefix, path);
+        };
+        const QString programData = prefix + QStringLiteral("/drive_c/ProgramData");
+        readGameCentre(programData, inPrefix, found);
+        readLestaCentre(programData, QString(), inPrefix, found);
     }
 
     for (const SteamLibrary& library : libraries)
         readSteamLibrary(library, found);
-    return found.folders();
+    return found.take();
 }
 
 QStringList gameFoldersFromNewerMuiCache(const QStringList& valueNames) {
@@ -302,33 +380,71 @@ QStringList gameFoldersFromNewerMuiCache(const QStringList& valueNames) {
 }
 
 QString firstLine(const QByteArray& bytes) {
-    const qsizetype end = bytes.indexOf('\n');
-    QByteArray line = end < 0 ? bytes : bytes.left(end);
-    if (line.endsWith('\r'))
-        line.chop(1);
-    if (line.startsWith("\xEF\xBB\xBF"))
-        line.remove(0, 3);
-    return QString::fromUtf8(line).trimmed();
+    QString text;
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        const bool little = bytes.startsWith("\xFF\xFE");
+        QString units;
+        for (qsizetype i = 2; i + 1 < bytes.size(); i += 2) {
+            const auto low = uchar(bytes.at(little ? i : i + 1));
+            const auto high = uchar(bytes.at(little ? i + 1 : i));
+            units += QChar(char16_t(high << 8 | low));
+        }
+        text = units;
+    } else {
+        text = QString::fromUtf8(bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes);
+    }
+    const qsizetype end = text.indexOf(QLatin1Char('\n'));
+    if (end >= 0)
+        text.truncate(end);
+    if (const qsizetype nul = text.indexOf(QChar()); nul >= 0)
+        text.truncate(nul);
+    return text.trimmed();
 }
 
-QStringList clientPathsFromPreferences(const QByteArray& bytes) {
+QString launcherFolderFromPathFile(const QByteArray& bytes) {
+    QString path = firstLine(bytes);
+    if (asciiLower(path).endsWith(QLatin1String(".exe"))) {
+        const qsizetype cut =
+            std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
+        path = cut < 0 ? QString() : path.left(cut);
+    }
+    return path;
+}
+
+QString folderFromDefaultIcon(const QString& value) {
+    QString path = value.trimmed();
+    // The icon's index after the last comma, such as ",0" or ",-101".
+    if (const qsizetype comma = path.lastIndexOf(QLatin1Char(',')); comma >= 0) {
+        bool number = false;
+        path.mid(comma + 1).trimmed().toInt(&number);
+        if (number)
+            path.truncate(comma);
+    }
+    path = path.trimmed();
+    if (path.size() >= 2 && path.startsWith(QLatin1Char('"')) && path.endsWith(QLatin1Char('"')))
+        path = path.mid(1, path.size() - 2);
+    return launcherFolderFromPathFile(path.toUtf8());
+}
+
+LauncherClients clientsFromPreferences(const QByteArray& bytes) {
     pugi::xml_document doc;
     if (!loadXmlBytes(bytes, doc))
         return {};
-    const pugi::xml_node root = doc.document_element();
-    if (std::strcmp(root.name(), "protocol") != 0)
-        return {};
-    const pugi::xml_node manager = root.child("application").child("games_manager");
-    QStringList paths;
-    const auto add = [&paths](const pugi::xml_node element) {
-        const QString path = QString::fromUtf8(element.child_value()).trimmed();
-        if (!path.isEmpty() && paths.size() < MaxEntries)
-            paths << path;
+    // The element names are the launchers' own; the root's name differs between them.
+    const pugi::xml_node manager =
+        doc.document_element().child("application").child("games_manager");
+    LauncherClients clients;
+    const auto text = [](const pugi::xml_node element) {
+        return QString::fromUtf8(element.child_value()).trimmed();
     };
-    add(manager.child("selectedGames").child("WOT"));
-    for (const pugi::xml_node game : manager.child("games").children("game"))
-        add(game.child("working_dir"));
-    return paths;
+    clients.selected = text(manager.child("selectedGames").child("WOT"));
+    for (const pugi::xml_node game : manager.child("games").children("game")) {
+        if (clients.folders.size() >= MaxEntries)
+            break;
+        if (const QString folder = text(game.child("working_dir")); !folder.isEmpty())
+            clients.folders << folder;
+    }
+    return clients;
 }
 
 std::optional<std::vector<SteamLibrary>> steamLibrariesFromVdf(const QByteArray& bytes) {

@@ -30,7 +30,10 @@ std::pair<QString, QString> splitResModsDir(const QString& resModsDir) {
 std::optional<GameVersion> GameVersion::parse(QStringView name) {
     GameVersion version;
     version.name_ = name.toString();
-    for (const QStringView part : name.split(QLatin1Char('.'))) {
+    // Wargaming's Common Test names its folders "2.4.1.0 Common Test".
+    static const QString TestSuffix = QStringLiteral(" Common Test");
+    const QStringView numbers = name.endsWith(TestSuffix) ? name.chopped(TestSuffix.size()) : name;
+    for (const QStringView part : numbers.split(QLatin1Char('.'))) {
         if (part.isEmpty())
             return std::nullopt;
         qsizetype zeros = 0;

@@ -15,8 +15,9 @@ namespace veltram {
 // the same version under two names.
 class GameVersion {
 public:
-    // Two or more decimal numbers (ASCII digits only) joined by dots; nothing for any other
-    // name, such as "1.13.0.1_old" or "backup".
+    // Two or more decimal numbers (ASCII digits only) joined by dots, and the Common Test's
+    // " Common Test" after them; nothing for any other name, such as "1.13.0.1_old" or
+    // "backup".
     static std::optional<GameVersion> parse(QStringView name);
 
     // The folder's name as it is written.

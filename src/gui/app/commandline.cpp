@@ -1,9 +1,11 @@
 #include "app/commandline.h"
 
 #include "app/language.h"
+#include "dialogs/clientquestion.h"
 #include "veltramconfig.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFileInfo>
 
 #ifdef _WIN32
@@ -49,7 +51,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         QStringLiteral("game-dir"),
         QStringLiteral("Uses DIR as the World of Tanks folder instead of searching for it in "
                        "the current folder, the registry and a folder dialog. DIR must hold "
-                       "worldoftanks.exe."),
+                       "worldoftanks.exe or tanki.exe."),
         QStringLiteral("DIR"));
     QStringList codes = languageCodes();
     const QString lastCode = codes.takeLast();
@@ -59,7 +61,12 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                        "the system's languages that the editor speaks, else English.")
             .arg(codes.join(QStringLiteral(", ")), lastCode),
         QStringLiteral("CODE"));
-    parser.addOptions({help, version, gameDir, language});
+    const QCommandLineOption listInstallations(
+        QStringLiteral("list-installations"),
+        QStringLiteral("Lists the World of Tanks and Mir Tankov clients that the launchers "
+                       "record, one a line: the folder, a tab, what the client is. Ends with 1 "
+                       "when there is none."));
+    parser.addOptions({help, version, gameDir, language, listInstallations});
     for (const QString& name : QtValueOptions) {
         QCommandLineOption option(name, QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -99,6 +106,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             result.gameDir = parser.value(gameDir);
         if (parser.isSet(language))
             result.language = parser.value(language);
+        result.listInstallations = parser.isSet(listInstallations);
     }
     return result;
 }
@@ -120,6 +128,15 @@ QStringList processArguments(int argc, char* argv[]) {
         arguments << QString::fromLocal8Bit(argv[i]);
 #endif
     return arguments;
+}
+
+QString installationList(const std::vector<Installation>& clients) {
+    QString text;
+    for (const Installation& client : clients) {
+        text += QDir::toNativeSeparators(client.folder) + QLatin1Char('\t') +
+                ClientQuestion::summary(client.facts) + QLatin1Char('\n');
+    }
+    return text;
 }
 
 } // namespace veltram

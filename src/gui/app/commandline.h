@@ -1,8 +1,11 @@
 #pragma once
 
+#include "game/installations.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace veltram {
 
@@ -17,6 +20,8 @@ struct CommandLine {
     std::optional<QString> gameDir;
     // --language: the code of the language to show instead of the system's.
     std::optional<QString> language;
+    // --list-installations: print the clients that the launchers record, and end.
+    bool listInstallations = false;
 };
 
 // "Veltram Settings 6.27".
@@ -28,5 +33,9 @@ CommandLine parseCommandLine(const QStringList& arguments);
 
 // The process's arguments as the system passed them, before an application object exists.
 QStringList processArguments(int argc, char* argv[]);
+
+// What --list-installations prints for these clients: a line each, the folder as a path of
+// this system, a tab, and the text of its entry in the question.
+QString installationList(const std::vector<Installation>& clients);
 
 } // namespace veltram

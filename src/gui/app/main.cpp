@@ -18,6 +18,21 @@ int main(int argc, char* argv[]) {
         return *commandLine.exitCode;
     }
 
+    if (commandLine.listInstallations) {
+        // No window, so no display needed: the texts only need their translations.
+        QCoreApplication core(argc, argv);
+        veltram::installTranslations(commandLine.language.value_or(
+            veltram::chooseLanguage(QLocale::system().uiLanguages())));
+        const QString list = veltram::installationList(
+            veltram::detectInstallations(veltram::systemInstallationPlaces()));
+        if (list.isEmpty()) {
+            std::fputs("veltram-settings: no World of Tanks client found\n", stderr);
+            return 1;
+        }
+        std::fputs(list.toUtf8().constData(), stdout);
+        return 0;
+    }
+
     QApplication app(argc, argv);
     veltram::installTranslations(
         commandLine.language.value_or(veltram::chooseLanguage(QLocale::system().uiLanguages())));

@@ -2,6 +2,7 @@
 
 #include "app/detectaddons.h"
 #include "app/gameupdate.h"
+#include "dialogs/clientquestion.h"
 #include "dialogs/messagebox.h"
 #include "dialogs/tabout.h"
 #include "dialogs/tfcopy.h"
@@ -19,16 +20,29 @@ namespace veltram {
 
 namespace {
 
-// Confirming at once chooses the first detected installation; Qt's own dialog (not the
-// Windows one) lists every one of them beside the usual places.
-QString askForFolder(QWidget* parent, const QString& title, const QStringList& detected) {
-    QFileDialog dialog(parent, title, detected.value(0));
+// The question over the clients found; the folder dialog when none was found or the player
+// asks for another folder. Qt's own dialog (not the Windows one) lists every client found
+// beside the usual places, and confirming at once chooses the first.
+QString askForFolder(QWidget* parent, const QString& title,
+                     const std::vector<Installation>& found) {
+    if (!found.empty()) {
+        ClientQuestion question(title, found, parent);
+        switch (question.ask()) {
+        case ClientQuestion::Answer::Client:
+            return question.chosenFolder();
+        case ClientQuestion::Answer::Cancelled:
+            return {};
+        case ClientQuestion::Answer::OtherFolder:
+            break;
+        }
+    }
+    QFileDialog dialog(parent, title, found.empty() ? QString() : found.front().folder);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
-    if (!detected.isEmpty()) {
+    if (!found.empty()) {
         QList<QUrl> places = dialog.sidebarUrls();
-        for (const QString& folder : detected)
-            places << QUrl::fromLocalFile(folder);
+        for (const Installation& client : found)
+            places << QUrl::fromLocalFile(client.folder);
         dialog.setSidebarUrls(places);
     }
     if (dialog.exec() != QDialog::Accepted)

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QWidget;
 class Tmain;
@@ -26,9 +27,11 @@ struct StartupOptions {
     // Where installations recorded by the launchers are looked for before the folder dialog;
     // the registry is the one above.
     InstallationPlaces installationPlaces = systemInstallationPlaces();
-    // Shows the folder dialog, opened at the first detected installation; a null string when
-    // the player cancels.
-    std::function<QString(QWidget* parent, const QString& title, const QStringList& detected)>
+    // Asks for the game folder: which of the clients found (the launchers' records), or, with
+    // none found or when the player asks for another, the folder dialog. A null string when the
+    // player cancels.
+    std::function<QString(QWidget* parent, const QString& title,
+                          const std::vector<Installation>& found)>
         chooseFolder{};
     // The game folder named on the command line; when set, nothing else is searched.
     std::optional<QString> gameDir;

@@ -55,6 +55,12 @@ private slots:
                                           << "C:\\First\\";
         QTest::newRow("bare name ends the search empty")
             << QStringList{"worldoftanks.exe", "C:\\Later\\worldoftanks.exe"} << QString();
+        QTest::newRow("Mir Tankov's Tanki.exe, in any case")
+            << QStringList{"C:\\Games\\Tanki\\TANKI.exe"} << "C:\\Games\\Tanki\\";
+        QTest::newRow("first match wins, whichever program it names")
+            << QStringList{"C:\\Tanki\\Tanki.exe", "C:\\WoT\\WorldOfTanks.exe"} << "C:\\Tanki\\";
+        QTest::newRow("Tanki.exe's newer names are not this rule's")
+            << QStringList{"C:\\Tanki\\Tanki.exe.FriendlyAppName"} << QString();
         QTest::newRow("only ASCII letters are lowered")
             << QStringList{QString::fromUtf8("C:\\x\\worldoftanks.\xc4\x98xe")} << QString();
     }
@@ -198,6 +204,12 @@ private slots:
         for (const char* route : {"current folder", "named", "dialog", "registry"})
             QTest::newRow(route) << route << today << true << "res_mods/1/"
                                  << "v.1.22";
+        const QStringList mirTankov{"Tanki.exe=MZ", "paths.xml=" + paths2,
+                                    "version.xml=<v><version>v.1.32</version></v>"};
+        for (const char* route : {"current folder", "named", "dialog", "registry"})
+            QTest::newRow(qPrintable(QString("Tanki.exe, ") + route))
+                << route << mirTankov << true << "res_mods/2/"
+                << "v.1.32";
         QTest::newRow("the exact name wins")
             << "named"
             << QStringList{"WORLDOFTANKS.EXE=MZ", "PATHS.XML=" + paths2, "paths.xml=" + paths1}
@@ -228,7 +240,7 @@ private slots:
         CurrentFolder cwd(route == "current folder" ? folder : empty.path());
         FakeRegistry registry;
         if (route == "registry")
-            registry.names = QStringList{folder + "/WorldOfTanks.exe"};
+            registry.names = QStringList{folder + "/" + files.constFirst().section('=', 0, 0)};
         GamePaths paths;
         const bool ok =
             route == "named" ? UseGameDir(paths, folder) : FindGameDir(paths, registry, [&] {

@@ -119,6 +119,7 @@ class TestInstallations : public QObject {
         }
     }
 
+    // The folders found, relative to the scratch folder; "*" marks a launcher's choice.
     QStringList detect(const QStringList& muiCache, const QString& steamPath) const {
         FakeRegistry registry;
         registry.muiCache = muiCache;
@@ -131,9 +132,11 @@ class TestInstallations : public QObject {
         places.home = at("home");
         const QString canonicalBase = QFileInfo(base_).canonicalFilePath() + "/";
         QStringList found;
-        for (const QString& folder : detectInstallations(places)) {
-            // Relative to the scratch folder, for the comparison.
-            found << (folder.startsWith(canonicalBase) ? folder.mid(canonicalBase.size()) : folder);
+        for (const Installation& client : detectInstallations(places)) {
+            const QString& folder = client.folder;
+            found << (client.selected ? "*" : "") + (folder.startsWith(canonicalBase)
+                                                         ? folder.mid(canonicalBase.size())
+                                                         : folder);
         }
         return found;
     }
@@ -179,7 +182,7 @@ private slots:
             << QStringList{"Games/A/", "Games/B/", wgcPath,
                            Prefs.arg("wgc") + "=" +
                                preferences("$ROOT/Games/B", {"$ROOT/Games/A", "$ROOT/Games/B"})}
-            << QStringList{} << QString() << QStringList{"Games/B", "Games/A"};
+            << QStringList{} << QString() << QStringList{"*Games/B", "Games/A"};
         QTest::newRow("game centre, apps files")
             << QStringList{"Games/C/", "Games/D/",
                            GameCentre + "/apps/wot/wot.eu.production=$ROOT/Games/C\r\n",
@@ -255,6 +258,53 @@ private slots:
                                libraryFolders({{"$ROOT/lib", {"1407200"}}})}
             << QStringList{"$ROOT/Games/M/WorldOfTanks.exe.FriendlyAppName"} << "$ROOT/steam"
             << QStringList{"Games/M", "Games/G", "lib/steamapps/common/World of Tanks"};
+
+        // Lesta's launcher and its clients, whose program is Tanki.exe.
+        const QStringList tanki{"Games/Tanki/Tanki.exe=MZ",
+                                "Games/Tanki/paths.xml=<root><Paths><Path>./res_mods/1.32.0.0"
+                                "</Path></Paths></root>"};
+        const QString lestaPrefs =
+            preferences("$ROOT/Games/Tanki", {"$ROOT/Games/Tanki"}).replace("protocol", "lgc");
+        QTest::newRow("Lesta's launcher, its pointer file naming lgc.exe")
+            << tanki + QStringList{"ProgramData/Lesta/GameCenter/data/lgc_path.dat=" +
+                                       QString(QChar(0xFEFF)) + "$ROOT/lgc/lgc.exe\r\n",
+                                   "lgc/lgc.exe=MZ", "lgc/preferences.xml=" + lestaPrefs}
+            << QStringList{} << QString() << QStringList{"*Games/Tanki"};
+        QTest::newRow("Lesta's launcher, a folder without lgc.exe is none")
+            << tanki + QStringList{"ProgramData/Lesta/GameCenter/data/lgc_path.dat=$ROOT/lgc",
+                                   "lgc/preferences.xml=" + lestaPrefs}
+            << QStringList{} << QString() << QStringList{};
+        QTest::newRow("Lesta's launcher in its default folder, without a pointer file")
+            << tanki + QStringList{"ProgramData/Lesta/GameCenter/lgc.exe=MZ",
+                                   "ProgramData/Lesta/GameCenter/preferences.xml=" + lestaPrefs}
+            << QStringList{} << QString() << QStringList{"*Games/Tanki"};
+        const QString portProton = "home/.local/share/PortWINE/PortProton/data/prefixes/";
+        QTest::newRow("PortProton, a prefix for each launcher, the choice first")
+            << QStringList{portProton + "A-WGC/drive_c/Games/WoT/",
+                           portProton + "A-WGC/drive_c/" + GameCentre +
+                               "/apps/wot/wot.eu=C:\\Games\\WoT",
+                           portProton + "LGC/drive_c/Games/Tanki/Tanki.exe=MZ",
+                           portProton + "LGC/drive_c/Games/Tanki/paths.xml=<r/>",
+                           portProton + "LGC/drive_c/ProgramData/Lesta/GameCenter/data/"
+                                        "lgc_path.dat=C:\\Program Files (x86)\\Lesta\\GameCenter",
+                           portProton +
+                               "LGC/drive_c/Program Files (x86)/Lesta/GameCenter/lgc.exe=MZ",
+                           portProton +
+                               "LGC/drive_c/Program Files (x86)/Lesta/GameCenter/"
+                               "preferences.xml=" +
+                               preferences("C:\\Games\\Tanki", {})}
+            << QStringList{} << QString()
+            << QStringList{"*" + portProton + "LGC/drive_c/Games/Tanki",
+                           portProton + "A-WGC/drive_c/Games/WoT"};
+        QTest::newRow("a working folder that a later launcher selects")
+            << QStringList{"Games/A/",
+                           "Games/B/",
+                           GameCentre + "/apps/wot/wot.1=$ROOT/Games/A",
+                           GameCentre + "/apps/wot/wot.2=$ROOT/Games/B",
+                           "ProgramData/Lesta/GameCenter/lgc.exe=MZ",
+                           "ProgramData/Lesta/GameCenter/preferences.xml=" +
+                               preferences("$ROOT/Games/B", {})}
+            << QStringList{} << QString() << QStringList{"*Games/B", "Games/A"};
     }
     void sources() {
         QFETCH(QStringList, tree);
@@ -282,13 +332,6 @@ private slots:
                                   Prefs.arg("wgc") + "=<protocol><application><games_manager>"
                                                      "<selectedGames><WOT>$ROOT/Games/A</WOT>"}
             << QStringList{"Games/Good"};
-        QTest::newRow("preferences.xml of another root element")
-            << good +
-                   QStringList{
-                       "Games/A/", wgcPath,
-                       Prefs.arg("wgc") + "=" +
-                           preferences("$ROOT/Games/A", {}).replace("protocol", "preferences")}
-            << QStringList{"Games/Good"};
         QTest::newRow("libraryfolders.vdf with an unclosed block")
             << good + QStringList{"lib/steamapps/common/World of Tanks/",
                                   "steam/steamapps/libraryfolders.vdf=" +
@@ -304,6 +347,14 @@ private slots:
                                   "steam/steamapps/libraryfolders.vdf=\"libraryfolders\"{\"1\"\"" +
                                       QString("$ROOT/lib\"") + QString("\"a\"{").repeated(5000) +
                                       QString("}").repeated(5000) + "}"}
+            << QStringList{"Games/Good"};
+        QTest::newRow("lgc_path.dat too large, and garbage in another")
+            << good + QStringList{"Games/A/", "ProgramData/Lesta/GameCenter/data/lgc_path.dat=" +
+                                                  QString(70 * 1024, 'x')}
+            << QStringList{"Games/Good"};
+        QTest::newRow("lgc_path.dat of garbage")
+            << good + QStringList{"ProgramData/Lesta/GameCenter/data/lgc_path.dat=" +
+                                  QString::fromLatin1("\x01\x7f..\\..\\\xff")}
             << QStringList{"Games/Good"};
         QTest::newRow("a path that points nowhere")
             << good + QStringList{GameCentre + "/apps/wot/wot.gone=$ROOT/Games/Gone",
@@ -337,6 +388,9 @@ private slots:
             << good + QStringList{"Games/A/", GameCentre + "/apps/wot/wot.fifo|fifo", wgcPath,
                                   Prefs.arg("wgc") + "|fifo"}
             << QStringList{"Games/Good"};
+        QTest::newRow("FIFO in place of lgc_path.dat")
+            << good + QStringList{"ProgramData/Lesta/GameCenter/data/lgc_path.dat|fifo"}
+            << QStringList{"Games/Good"};
         QTest::newRow("link to /dev/zero in place of libraryfolders.vdf")
             << good + QStringList{"home/.steam/steam/steamapps/libraryfolders.vdf->/dev/zero"}
             << QStringList{"Games/Good"};
@@ -358,7 +412,7 @@ private slots:
         write(GameCentre + "/data/wgc_path.dat", expand("$ROOT/wgc").toUtf8());
         const QByteArray xml = expand(preferences("$ROOT/Games/A", {})).toUtf8();
         write(Prefs.arg("wgc"), xml);
-        QCOMPARE(detect({}, {}), QStringList{"Games/A"});
+        QCOMPARE(detect({}, {}), QStringList{"*Games/A"});
         QFile file(at(Prefs.arg("wgc")));
         QVERIFY(file.open(QIODevice::Append));
         const QByteArray spaces(1 << 20, ' ');
@@ -366,6 +420,72 @@ private slots:
             QCOMPARE(file.write(spaces), spaces.size());
         file.close();
         QCOMPARE(detect({}, {}), QStringList{});
+    }
+
+    // The launchers' one-line files and registry values that name their folder.
+    void launcherFolders_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("icon"); // a DefaultIcon value rather than a pointer file
+        QTest::addColumn<QString>("folder");
+        const auto utf16 = [](const QString& text, bool little) {
+            QByteArray bytes = little ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+            for (const QChar c : text) {
+                const char low = char(c.unicode() & 0xFF);
+                const char high = char(c.unicode() >> 8);
+                bytes.append(little ? low : high).append(little ? high : low);
+            }
+            return bytes;
+        };
+        QTest::newRow("UTF-8 with its byte-order mark and CRLF")
+            << QByteArray("\xEF\xBB\xBF"
+                          "D:\\Lesta\\GameCenter\r\nmore")
+            << false << "D:\\Lesta\\GameCenter";
+        QTest::newRow("UTF-16 LE with its byte-order mark")
+            << utf16(QString::fromUtf8("C:\\Игры\\Lesta\r\n"), true) << false
+            << QString::fromUtf8("C:\\Игры\\Lesta");
+        QTest::newRow("UTF-16 BE, a closing NUL")
+            << utf16(QString("C:\\Lesta") + QChar(), false) << false << "C:\\Lesta";
+        QTest::newRow("a closing NUL") << QByteArray("C:\\Lesta\0\0", 10) << false << "C:\\Lesta";
+        QTest::newRow("the launcher's program, in any case")
+            << QByteArray("C:\\Program Files (x86)\\Lesta\\GameCenter\\LGC.EXE\n") << false
+            << "C:\\Program Files (x86)\\Lesta\\GameCenter";
+        QTest::newRow("a program without a folder") << QByteArray("lgc.exe") << false << "";
+        QTest::newRow("an odd byte of UTF-16") << QByteArray("\xFF\xFE"
+                                                             "C\0:",
+                                                             5)
+                                               << false << "C";
+        QTest::newRow("icon with its index")
+            << QByteArray("C:\\Lesta\\GameCenter\\lgc.exe,0") << true << "C:\\Lesta\\GameCenter";
+        QTest::newRow("icon quoted, a negative index")
+            << QByteArray("\"C:\\Lesta\\lgc.exe\",-101") << true << "C:\\Lesta";
+        QTest::newRow("icon, a comma in the folder and no index")
+            << QByteArray("C:\\Lesta, Games\\lgc.exe") << true << "C:\\Lesta, Games";
+    }
+    void launcherFolders() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, icon);
+        QFETCH(QString, folder);
+        QCOMPARE(icon ? folderFromDefaultIcon(QString::fromUtf8(bytes))
+                      : launcherFolderFromPathFile(bytes),
+                 folder);
+    }
+
+    // What detection tells of each client: its facts come from its own folder.
+    void clientsCarryTheirFacts() {
+        build({"Games/Tanki/Tanki.exe=MZ",
+               "Games/Tanki/paths.xml=<r><Paths><Path>./res_mods/1.32.0.0</Path></Paths></r>",
+               "Games/Tanki/version.xml=<version.xml><version> v.1.32.0.0 #55</version><meta>"
+               "<realm>RU</realm></meta></version.xml>",
+               "Games/Tanki/res_mods/1.32.0.0/scripts/client/gui/mods/VELTRAM/VELTRAM.xml=<x/>",
+               GameCentre + "/apps/wot/wot.ru=$ROOT/Games/Tanki"});
+        InstallationPlaces places;
+        places.programData = at("ProgramData");
+        const std::vector<Installation> found = detectInstallations(places);
+        QCOMPARE(found.size(), std::size_t(1));
+        QCOMPARE(found.front().facts.publisher, Publisher::Lesta);
+        QCOMPARE(found.front().facts.region, "RU");
+        QCOMPARE(found.front().facts.version, "1.32.0.0");
+        QVERIFY(found.front().facts.modInstalled);
     }
 
     void keyValues_data() {

@@ -42,6 +42,9 @@ private slots:
         QTest::newRow("a word") << "backup" << false;
         QTest::newRow("digits of another script") << QString::fromUtf8("١.١٣") << false;
         QTest::newRow("full-width digits") << QString::fromUtf8("１.１３") << false;
+        QTest::newRow("the Common Test's folder") << "2.4.1.0 Common Test" << true;
+        QTest::newRow("the Common Test's words alone") << " Common Test" << false;
+        QTest::newRow("another suffix") << "2.4.1.0 Common" << false;
     }
     void versionNames() {
         QFETCH(QString, name);
@@ -89,6 +92,8 @@ private slots:
                                        << "1.13.0.1";
         QTest::newRow("zeros only") << "0.00"
                                     << "0.0.0";
+        QTest::newRow("the Common Test's folder") << "2.4.1.0 Common Test"
+                                                  << "2.4.1";
     }
     void sameVersionUnderTwoNames() {
         QFETCH(QString, one);
@@ -126,6 +131,10 @@ private slots:
         QTest::newRow("a folder without the settings file is passed over")
             << QStringList{"1.12.0.0+", "1.13.0.0"} << "1.14.0.0"
             << "1.12.0.0";
+        QTest::newRow("the Common Test's folders by their numbers")
+            << QStringList{"2.4.0.0 Common Test+", "2.3.0.0+", "2.4.1.0 Common Test+"}
+            << "2.4.1.0 Common Test"
+            << "2.4.0.0 Common Test";
         QTest::newRow("nothing older") << QStringList{"1.15.0.0+"} << "1.14.0.0" << QString();
         QTest::newRow("no other folder") << QStringList{} << "1.14.0.0" << QString();
         QTest::newRow("the current folder's name is no version")

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -56,12 +57,14 @@ private:
     HKEY key_ = nullptr;
 };
 
-// The real registry, with the MuiCache key and Steam's key moved to scratch keys: the user's
-// own keys stay untouched on a real Windows machine.
+// The real registry, with the MuiCache key, Steam's key and the key of Lesta's launcher's icon
+// moved to scratch keys: the user's own keys stay untouched on a real Windows machine.
 class RedirectedRegistry final : public Registry {
 public:
-    explicit RedirectedRegistry(QString key, QString steamKey = {})
-        : key_(std::move(key)), steamKey_(std::move(steamKey)) {}
+    explicit RedirectedRegistry(QString key, QString steamKey = {}, QString lestaIconKey = {})
+        : key_(std::move(key)), moved_{{"\\Software\\Valve\\Steam", std::move(steamKey)},
+                                       {"\\Software\\Classes\\lgc\\DefaultIcon",
+                                        std::move(lestaIconKey)}} {}
     std::optional<QStringList> valueNames(const QString& keyPath) const override {
         if (keyPath != MuiCacheKey)
             return std::nullopt;
@@ -69,15 +72,15 @@ public:
     }
     std::optional<QString> stringValue(RegistryHive hive, const QString& keyPath,
                                        const QString& name) const override {
-        if (hive != RegistryHive::CurrentUser || keyPath != "\\Software\\Valve\\Steam" ||
-            steamKey_.isEmpty())
+        const QString moved = moved_.value(keyPath);
+        if (hive != RegistryHive::CurrentUser || moved.isEmpty())
             return std::nullopt;
-        return systemRegistry().stringValue(hive, steamKey_, name);
+        return systemRegistry().stringValue(hive, moved, name);
     }
 
 private:
     QString key_;
-    QString steamKey_;
+    QHash<QString, QString> moved_;
 };
 
 // Runs the test body with the process's current folder set to folder.
@@ -252,15 +255,37 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::newRow("MuiCache, newer names, program in win64") << "muicache";
         QTest::newRow("Steam folder from SteamPath") << "steam";
+        QTest::newRow("Lesta's launcher from its icon's key") << "lesta";
     }
     void detectedInstallations() {
         QFETCH(QString, source);
         const QString base = games_.path() + QLatin1Char('/') + QTest::currentDataTag();
         ScratchKey muiCache;
         ScratchKey steamKey;
-        QVERIFY(muiCache.isValid() && steamKey.isValid());
+        ScratchKey lestaIcon;
+        QVERIFY(muiCache.isValid() && steamKey.isValid() && lestaIcon.isValid());
+        InstallationPlaces places;
         QString game;
-        if (source == "muicache") {
+        if (source == "lesta") {
+            // No pointer file in %ProgramData%: the icon's entry names the launcher's folder.
+            places.programData = base + "/ProgramData";
+            QDir().mkpath(places.programData);
+            game = makeGameFolder(base, "Games/Tanki");
+            const QString launcher = base + QString::fromUtf8("/Лаунчер");
+            writeFile(launcher + "/lgc.exe", "MZ");
+            writeFile(launcher + "/preferences.xml",
+                      "<protocol><application><games_manager><selectedGames><WOT>" + game.toUtf8() +
+                          "</WOT></selectedGames></games_manager></application>"
+                          "</protocol>");
+            HKEY key = nullptr;
+            QCOMPARE(RegOpenKeyExW(HKEY_CURRENT_USER, ScratchKey::wide(lestaIcon.keyPath().mid(1)),
+                                   0, KEY_ALL_ACCESS, &key),
+                     LONG(ERROR_SUCCESS));
+            // The key's default value, as the launcher writes it.
+            QVERIFY(ScratchKey::setString(key, QString(),
+                                          QDir::toNativeSeparators(launcher) + "\\lgc.exe,0"));
+            RegCloseKey(key);
+        } else if (source == "muicache") {
             game = makeGameFolder(base, QString::fromUtf8("Игры/World_of_Tanks_EU"));
             makeGameFolder(base, QString::fromUtf8("Игры/World_of_Tanks_EU/win64"));
             QVERIFY(muiCache.add(game + "\\win64\\WorldOfTanks.exe.FriendlyAppName"));
@@ -282,10 +307,13 @@ private slots:
             RegCloseKey(key);
         }
 
-        const RedirectedRegistry registry(muiCache.keyPath(), steamKey.keyPath());
-        InstallationPlaces places;
+        const RedirectedRegistry registry(muiCache.keyPath(), steamKey.keyPath(),
+                                          lestaIcon.keyPath());
         places.registry = &registry;
-        QCOMPARE(detectInstallations(places), QStringList{QFileInfo(game).canonicalFilePath()});
+        const std::vector<Installation> found = detectInstallations(places);
+        QCOMPARE(found.size(), std::size_t(1));
+        QCOMPARE(found.front().folder, QFileInfo(game).canonicalFilePath());
+        QCOMPARE(found.front().selected, source == "lesta");
     }
 
     // The shell's own MuiCache key, read with the real registry. It belongs to the user, so

@@ -199,7 +199,8 @@ private slots:
         registry_.names.reset();
         int questions = 0;
         Program* running = nullptr;
-        options.chooseFolder = [&](QWidget*, const QString& title, const QStringList&) {
+        options.chooseFolder = [&](QWidget*, const QString& title,
+                                   const std::vector<Installation>&) {
             ++questions;
             [&] { QCOMPARE(title, QStringLiteral("Select your World of Tanks directory!")); }();
             // Paints arrive while the dialog is open; none may start the sequence again.
@@ -238,7 +239,7 @@ private slots:
         StartupOptions options;
         options.registry = &registry;
         int questions = 0;
-        options.chooseFolder = [&](QWidget*, const QString&, const QStringList&) {
+        options.chooseFolder = [&](QWidget*, const QString&, const std::vector<Installation>&) {
             return ++questions, game.gameDir();
         };
         options.gameDir = QDir(named.gameDir()).absolutePath();
@@ -387,7 +388,7 @@ private slots:
         GameFolder game;
         StartupOptions options = optionsFor(game);
         registry_.names.reset();
-        options.chooseFolder = [&](QWidget*, const QString&, const QStringList&) {
+        options.chooseFolder = [&](QWidget*, const QString&, const std::vector<Installation>&) {
             return QDir(game.gameDir()).absolutePath();
         };
         Program app(options);
@@ -459,7 +460,7 @@ private slots:
         registry.names = QStringList{game.gameDir() + "WorldOfTanks.exe"};
         StartupOptions options;
         options.registry = &registry;
-        options.chooseFolder = [](QWidget*, const QString&, const QStringList&) {
+        options.chooseFolder = [](QWidget*, const QString&, const std::vector<Installation>&) {
             return QString();
         };
         options.installationPlaces = {};
