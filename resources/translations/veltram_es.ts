@@ -777,7 +777,7 @@ Distingue: 5 min, 3 min, 1 min, 30 s, 5 s. No es compatible con Pellmors UT Anou
     </message>
     <message>
         <source>Custom Hangars</source>
-        <translation>Garajes personalizados</translation>
+        <translation>Garajes propios</translation>
     </message>
     <message>
         <source>Homepage of Tarnwick Hangars.</source>

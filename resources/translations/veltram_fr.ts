@@ -1026,7 +1026,7 @@ Exécution arrêtée&#xa0;!</translation>
     </message>
     <message>
         <source>Cannot save %1: the file is in use by another program. Close that program and save again.</source>
-        <translation>Impossible d’enregistrer %1&#xa0;: le fichier est utilisé par un autre programme. Fermez ce programme et enregistrez à nouveau.</translation>
+        <translation>Impossible d’enregistrer %1&#xa0;: le fichier est utilisé par un autre programme. Fermez cet autre programme et enregistrez à nouveau.</translation>
     </message>
     <message>
         <source>Cannot save %1: the folder %2 is read-only.</source>

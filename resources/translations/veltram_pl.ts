@@ -809,7 +809,7 @@ Rozróżnia: 5 min, 3 min, 1 min, 30 s, 5 s. Niezgodny z Pellmors UT Anouncer. J
     </message>
     <message>
         <source>Plays a sound like a bell if you make a critical hit (Gun / Treads) on an enemy tank.</source>
-        <translation>Dźwięk dzwonu, gdy zadasz krytyczne trafienie (działo / gąsienice) czołgowi przeciwnika.</translation>
+        <translation>Dźwięk dzwonu, gdy trafisz krytycznie czołg przeciwnika (działo / gąsienice).</translation>
     </message>
     <message>
         <source>Critical Hit Bell Enabled</source>

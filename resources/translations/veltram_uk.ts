@@ -777,7 +777,7 @@ Differs between: 5min, 3min, 1min, 30sec, 5sec. Not compatible with Pellmors UT 
     </message>
     <message>
         <source>Custom Hangars</source>
-        <translation>Свої ангари</translation>
+        <translation>Власні ангари</translation>
     </message>
     <message>
         <source>Homepage of Tarnwick Hangars.</source>
@@ -809,7 +809,7 @@ Differs between: 5min, 3min, 1min, 30sec, 5sec. Not compatible with Pellmors UT 
     </message>
     <message>
         <source>Plays a sound like a bell if you make a critical hit (Gun / Treads) on an enemy tank.</source>
-        <translation>Дзвін дзвоника, коли ви завдаєте критичного пошкодження (гарматі / гусениці) танку противника.</translation>
+        <translation>Звук дзвоника, коли ви завдаєте критичного пошкодження (гарматі / гусениці) танку противника.</translation>
     </message>
     <message>
         <source>Critical Hit Bell Enabled</source>
