@@ -1006,10 +1006,10 @@ Převzít vaše volby z verze %1 do verze %2?</translation>
         <translation>Chyba</translation>
     </message>
     <message>
-        <source>Couldn&apos;t load: %1<byte value="xd"/>
+        <source>Couldn&apos;t load: %1
 Execution stopped!</source>
         <extracomment>%1 is a folder, a file or an element of the settings file.</extracomment>
-        <translation>Nelze načíst: %1<byte value="xd"/>
+        <translation>Nelze načíst: %1
 Běh zastaven!</translation>
     </message>
 </context>

@@ -1006,10 +1006,10 @@ Deine Auswahl aus %1 in %2 übernehmen?</translation>
         <translation>Fehler</translation>
     </message>
     <message>
-        <source>Couldn&apos;t load: %1<byte value="xd"/>
+        <source>Couldn&apos;t load: %1
 Execution stopped!</source>
         <extracomment>%1 is a folder, a file or an element of the settings file.</extracomment>
-        <translation>Konnte nicht geladen werden: %1<byte value="xd"/>
+        <translation>Konnte nicht geladen werden: %1
 Ausführung abgebrochen!</translation>
     </message>
 </context>

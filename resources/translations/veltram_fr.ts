@@ -1006,10 +1006,10 @@ Reprendre vos choix de la version %1 dans la version %2&#xa0;?</translation>
         <translation>Erreur</translation>
     </message>
     <message>
-        <source>Couldn&apos;t load: %1<byte value="xd"/>
+        <source>Couldn&apos;t load: %1
 Execution stopped!</source>
         <extracomment>%1 is a folder, a file or an element of the settings file.</extracomment>
-        <translation>Chargement impossible&#xa0;: %1<byte value="xd"/>
+        <translation>Chargement impossible&#xa0;: %1
 Exécution arrêtée&#xa0;!</translation>
     </message>
 </context>

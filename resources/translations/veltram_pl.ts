@@ -1006,10 +1006,10 @@ Przenieść swoje wybory z wersji %1 do wersji %2?</translation>
         <translation>Błąd</translation>
     </message>
     <message>
-        <source>Couldn&apos;t load: %1<byte value="xd"/>
+        <source>Couldn&apos;t load: %1
 Execution stopped!</source>
         <extracomment>%1 is a folder, a file or an element of the settings file.</extracomment>
-        <translation>Nie udało się wczytać: %1<byte value="xd"/>
+        <translation>Nie udało się wczytać: %1
 Działanie przerwane!</translation>
     </message>
 </context>

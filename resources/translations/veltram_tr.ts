@@ -1006,10 +1006,10 @@ Seçimleriniz %1 sürümünden %2 sürümüne taşınsın mı?</translation>
         <translation>Hata</translation>
     </message>
     <message>
-        <source>Couldn&apos;t load: %1<byte value="xd"/>
+        <source>Couldn&apos;t load: %1
 Execution stopped!</source>
         <extracomment>%1 is a folder, a file or an element of the settings file.</extracomment>
-        <translation>Yüklenemedi: %1<byte value="xd"/>
+        <translation>Yüklenemedi: %1
 Çalışma durduruldu!</translation>
     </message>
 </context>
