@@ -297,7 +297,7 @@ Děkujeme všem, kdo poslali nahrávky, hlášení chyb a nápady.</translation>
     </message>
     <message>
         <source>This settings only for user, they know what they do. Show the hint of the expert settings, for detailed Informations.</source>
-        <translation>Tato nastavení jen pro ty, kdo vědí, co dělají. Nápovědy pokročilých nastavení je podrobně vysvětlují.</translation>
+        <translation>Tato nastavení jsou jen pro ty, kdo vědí, co dělají. Nápovědy pokročilých nastavení je podrobně vysvětlují.</translation>
     </message>
     <message>
         <source>Expert Settings</source>
@@ -1006,10 +1006,10 @@ Převzít vaše volby z verze %1 do verze %2?</translation>
         <translation>Chyba</translation>
     </message>
     <message>
-        <source>Couldn&apos;t load: %1<byte value="xd"/>
+        <source>Couldn&apos;t load: %1
 Execution stopped!</source>
         <extracomment>%1 is a folder, a file or an element of the settings file.</extracomment>
-        <translation>Nelze načíst: %1<byte value="xd"/>
+        <translation>Nelze načíst: %1
 Běh zastaven!</translation>
     </message>
 </context>
@@ -1018,7 +1018,7 @@ Běh zastaven!</translation>
     <message>
         <source>Cannot save %1: %2</source>
         <extracomment>%1 is the settings file, %2 the reason: a sentence of ours that ends in a full stop, or the system&apos;s own words.</extracomment>
-        <translation>Nelze uložit %1: %2</translation>
+        <translation>%1 nelze uložit: %2</translation>
     </message>
     <message>
         <source>the file is read-only.</source>

@@ -297,7 +297,7 @@ Danke an alle, die Aufnahmen, Fehlerberichte und Ideen geschickt haben.</transla
     </message>
     <message>
         <source>This settings only for user, they know what they do. Show the hint of the expert settings, for detailed Informations.</source>
-        <translation>Diese Einstellungen nur, wenn du weißt, was du tust. Die Hinweise der Experteneinstellungen erklären sie genau.</translation>
+        <translation>Nutze diese Einstellungen nur, wenn du weißt, was du tust. Die Hinweise der Experteneinstellungen erklären sie genau.</translation>
     </message>
     <message>
         <source>Expert Settings</source>
@@ -428,7 +428,7 @@ Danke an alle, die Aufnahmen, Fehlerberichte und Ideen geschickt haben.</transla
     </message>
     <message>
         <source>Ally Base Capture Siren</source>
-        <translation>Sirene: eigene Basis wird erobert</translation>
+        <translation>Sirene: Eigene Basis wird erobert</translation>
     </message>
     <message>
         <source>Off</source>
@@ -525,7 +525,7 @@ Danke an alle, die Aufnahmen, Fehlerberichte und Ideen geschickt haben.</transla
     </message>
     <message>
         <source>Enemy Base Capture Siren</source>
-        <translation>Sirene: gegnerische Basis wird erobert</translation>
+        <translation>Sirene: Gegnerische Basis wird erobert</translation>
     </message>
     <message>
         <source>[DEFAULT] Off</source>
@@ -797,7 +797,7 @@ Unterscheidet: 5 min, 3 min, 1 min, 30 s, 5 s. Nicht mit Pellmors UT Anouncer ko
     </message>
     <message>
         <source>You can donate us, if you like this mod.</source>
-        <translation>Wenn dir diese Mod gefällt, kannst du uns etwas spenden.</translation>
+        <translation>Wenn dir dieser Mod gefällt, kannst du uns etwas spenden.</translation>
     </message>
     <message>
         <source>Enable or Disable  Sound when Ribbon Panel Show/UnShow</source>
@@ -1006,10 +1006,10 @@ Deine Auswahl aus %1 in %2 übernehmen?</translation>
         <translation>Fehler</translation>
     </message>
     <message>
-        <source>Couldn&apos;t load: %1<byte value="xd"/>
+        <source>Couldn&apos;t load: %1
 Execution stopped!</source>
         <extracomment>%1 is a folder, a file or an element of the settings file.</extracomment>
-        <translation>Konnte nicht geladen werden: %1<byte value="xd"/>
+        <translation>Konnte nicht geladen werden: %1
 Ausführung abgebrochen!</translation>
     </message>
 </context>

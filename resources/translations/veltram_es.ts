@@ -777,7 +777,7 @@ Distingue: 5 min, 3 min, 1 min, 30 s, 5 s. No es compatible con Pellmors UT Anou
     </message>
     <message>
         <source>Custom Hangars</source>
-        <translation>Garajes personalizados</translation>
+        <translation>Garajes propios</translation>
     </message>
     <message>
         <source>Homepage of Tarnwick Hangars.</source>
@@ -1006,10 +1006,10 @@ Bring your choices from %1 into %2?</source>
         <translation>Error</translation>
     </message>
     <message>
-        <source>Couldn&apos;t load: %1<byte value="xd"/>
+        <source>Couldn&apos;t load: %1
 Execution stopped!</source>
         <extracomment>%1 is a folder, a file or an element of the settings file.</extracomment>
-        <translation>No se pudo cargar: %1<byte value="xd"/>
+        <translation>No se pudo cargar: %1
 ¡Ejecución detenida!</translation>
     </message>
 </context>

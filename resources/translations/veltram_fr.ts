@@ -1006,10 +1006,10 @@ Reprendre vos choix de la version %1 dans la version %2&#xa0;?</translation>
         <translation>Erreur</translation>
     </message>
     <message>
-        <source>Couldn&apos;t load: %1<byte value="xd"/>
+        <source>Couldn&apos;t load: %1
 Execution stopped!</source>
         <extracomment>%1 is a folder, a file or an element of the settings file.</extracomment>
-        <translation>Chargement impossible&#xa0;: %1<byte value="xd"/>
+        <translation>Chargement impossible&#xa0;: %1
 Exécution arrêtée&#xa0;!</translation>
     </message>
 </context>
@@ -1026,7 +1026,7 @@ Exécution arrêtée&#xa0;!</translation>
     </message>
     <message>
         <source>Cannot save %1: the file is in use by another program. Close that program and save again.</source>
-        <translation>Impossible d’enregistrer %1&#xa0;: le fichier est utilisé par un autre programme. Fermez ce programme et enregistrez à nouveau.</translation>
+        <translation>Impossible d’enregistrer %1&#xa0;: le fichier est utilisé par un autre programme. Fermez cet autre programme et enregistrez à nouveau.</translation>
     </message>
     <message>
         <source>Cannot save %1: the folder %2 is read-only.</source>

@@ -809,7 +809,7 @@ Rozróżnia: 5 min, 3 min, 1 min, 30 s, 5 s. Niezgodny z Pellmors UT Anouncer. J
     </message>
     <message>
         <source>Plays a sound like a bell if you make a critical hit (Gun / Treads) on an enemy tank.</source>
-        <translation>Dźwięk dzwonu, gdy zadasz krytyczne trafienie (działo / gąsienice) czołgowi przeciwnika.</translation>
+        <translation>Dźwięk dzwonu, gdy trafisz krytycznie czołg przeciwnika (działo / gąsienice).</translation>
     </message>
     <message>
         <source>Critical Hit Bell Enabled</source>
@@ -1006,10 +1006,10 @@ Przenieść swoje wybory z wersji %1 do wersji %2?</translation>
         <translation>Błąd</translation>
     </message>
     <message>
-        <source>Couldn&apos;t load: %1<byte value="xd"/>
+        <source>Couldn&apos;t load: %1
 Execution stopped!</source>
         <extracomment>%1 is a folder, a file or an element of the settings file.</extracomment>
-        <translation>Nie udało się wczytać: %1<byte value="xd"/>
+        <translation>Nie udało się wczytać: %1
 Działanie przerwane!</translation>
     </message>
 </context>

@@ -1006,10 +1006,10 @@ Bring your choices from %1 into %2?</source>
         <translation>Ошибка</translation>
     </message>
     <message>
-        <source>Couldn&apos;t load: %1<byte value="xd"/>
+        <source>Couldn&apos;t load: %1
 Execution stopped!</source>
         <extracomment>%1 is a folder, a file or an element of the settings file.</extracomment>
-        <translation>Не удалось загрузить: %1<byte value="xd"/>
+        <translation>Не удалось загрузить: %1
 Работа остановлена!</translation>
     </message>
 </context>

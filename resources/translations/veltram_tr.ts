@@ -809,7 +809,7 @@ Ayırt eder: 5 dk, 3 dk, 1 dk, 30 sn, 5 sn. Pellmors UT Anouncer ile uyumlu değ
     </message>
     <message>
         <source>Plays a sound like a bell if you make a critical hit (Gun / Treads) on an enemy tank.</source>
-        <translation>Bir düşman tankına kritik isabet (top / palet) verdiğinizde zil sesi çalar.</translation>
+        <translation>Bir düşman tankına kritik isabet (top / palet) ettirdiğinizde zil sesi çalar.</translation>
     </message>
     <message>
         <source>Critical Hit Bell Enabled</source>
@@ -923,7 +923,7 @@ Seçimleriniz %1 sürümünden %2 sürümüne taşınsın mı?</translation>
     <message>
         <source>Your settings were found in the folder of version %1. Install Veltram for the new version %2 first.</source>
         <extracomment>%1 is the earlier version of the game, %2 the new one, such as 1.13.0.0 and 1.14.0.0.</extracomment>
-        <translation>Ayarlarınız %1 sürümünün klasöründe bulundu. Önce Veltram&apos;ı yeni %2 sürümü için kurun.</translation>
+        <translation>Ayarlarınız %1 sürümünün klasöründe bulundu. Önce Veltram’ı yeni %2 sürümü için kurun.</translation>
     </message>
 </context>
 <context>
@@ -1006,10 +1006,10 @@ Seçimleriniz %1 sürümünden %2 sürümüne taşınsın mı?</translation>
         <translation>Hata</translation>
     </message>
     <message>
-        <source>Couldn&apos;t load: %1<byte value="xd"/>
+        <source>Couldn&apos;t load: %1
 Execution stopped!</source>
         <extracomment>%1 is a folder, a file or an element of the settings file.</extracomment>
-        <translation>Yüklenemedi: %1<byte value="xd"/>
+        <translation>Yüklenemedi: %1
 Çalışma durduruldu!</translation>
     </message>
 </context>

@@ -777,7 +777,7 @@ Differs between: 5min, 3min, 1min, 30sec, 5sec. Not compatible with Pellmors UT 
     </message>
     <message>
         <source>Custom Hangars</source>
-        <translation>Свої ангари</translation>
+        <translation>Власні ангари</translation>
     </message>
     <message>
         <source>Homepage of Tarnwick Hangars.</source>
@@ -809,7 +809,7 @@ Differs between: 5min, 3min, 1min, 30sec, 5sec. Not compatible with Pellmors UT 
     </message>
     <message>
         <source>Plays a sound like a bell if you make a critical hit (Gun / Treads) on an enemy tank.</source>
-        <translation>Дзвін дзвоника, коли ви завдаєте критичного пошкодження (гарматі / гусениці) танку противника.</translation>
+        <translation>Звук дзвоника, коли ви завдаєте критичного пошкодження (гарматі / гусениці) танку противника.</translation>
     </message>
     <message>
         <source>Critical Hit Bell Enabled</source>
@@ -1006,10 +1006,10 @@ Bring your choices from %1 into %2?</source>
         <translation>Помилка</translation>
     </message>
     <message>
-        <source>Couldn&apos;t load: %1<byte value="xd"/>
+        <source>Couldn&apos;t load: %1
 Execution stopped!</source>
         <extracomment>%1 is a folder, a file or an element of the settings file.</extracomment>
-        <translation>Не вдалося завантажити: %1<byte value="xd"/>
+        <translation>Не вдалося завантажити: %1
 Роботу зупинено!</translation>
     </message>
 </context>

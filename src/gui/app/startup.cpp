@@ -171,9 +171,9 @@ bool Program::LoadSettings() {
 
 void Program::ShowLoadError(const QString& what, const QString& note) {
     //: %1 is a folder, a file or an element of the settings file.
-    QString text = tr("Couldn't load: %1\r\nExecution stopped!").arg(what);
+    QString text = tr("Couldn't load: %1\nExecution stopped!").arg(what);
     if (!note.isEmpty())
-        text += QStringLiteral("\r\n") + note;
+        text += QLatin1Char('\n') + note;
     showMessage(main_.get(), QMessageBox::Critical, tr("Error"), text);
 }
 

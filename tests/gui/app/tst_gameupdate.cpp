@@ -249,7 +249,7 @@ private slots:
         QCOMPARE(answerer.boxes[0].title, QStringLiteral("Error"));
         QCOMPARE(answerer.boxes[0].text,
                  "Couldn't load: " + NewSettingsPath +
-                     "\r\nExecution stopped!\r\nYour settings were found in the folder of "
+                     "\nExecution stopped!\nYour settings were found in the folder of "
                      "version 1.13.0.1. Install Veltram for the new version 1.14.0.0 first.");
         QCOMPARE(updated.earlierFile(), earlierBefore);
         QVERIFY(!QFileInfo::exists(game.gameDir() + NewSettingsPath));
@@ -273,7 +273,7 @@ private slots:
         QVERIFY(finished.wait(10000));
         QCOMPARE(answerer.boxes.size(), 1);
         QCOMPARE(answerer.boxes[0].text,
-                 "Couldn't load: " + NewSettingsPath + "\r\nExecution stopped!");
+                 "Couldn't load: " + NewSettingsPath + "\nExecution stopped!");
     }
 };
 

@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(finished.constFirst().constFirst().toInt(), 1);
         QCOMPARE(answerer.boxes.size(), 1);
         QCOMPARE(answerer.boxes[0].title, QStringLiteral("Error"));
-        QCOMPARE(answerer.boxes[0].text, "Couldn't load: " + what + "\r\nExecution stopped!");
+        QCOMPARE(answerer.boxes[0].text, "Couldn't load: " + what + "\nExecution stopped!");
         QCOMPARE(answerer.boxes[0].icon, QMessageBox::Critical);
         QVERIFY(!app.mainWindow().isVisible());
         QVERIFY(!app.mainWindow().isEnabled());
@@ -259,9 +259,8 @@ private slots:
             QVERIFY(finished.wait(10000));
             QCOMPARE(finished.constFirst().constFirst().toInt(), 1);
             QCOMPARE(answerer.boxes.size(), 1);
-            QCOMPARE(
-                answerer.boxes[0].text,
-                QStringLiteral("Couldn't load: World of Tanks directory\r\nExecution stopped!"));
+            QCOMPARE(answerer.boxes[0].text,
+                     QStringLiteral("Couldn't load: World of Tanks directory\nExecution stopped!"));
         }
         QCOMPARE(questions, 0);
         QCOMPARE(registry.reads, 0);
@@ -860,7 +859,7 @@ private slots:
             QVERIFY(finished.wait(20000));
             QCOMPARE(finished.constFirst().constFirst().toInt(), 1);
             QCOMPARE(answerer.boxes.size(), 1);
-            QCOMPARE(answerer.boxes[0].text, "Couldn't load: " + fatal + "\r\nExecution stopped!");
+            QCOMPARE(answerer.boxes[0].text, "Couldn't load: " + fatal + "\nExecution stopped!");
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(app.mainWindow().isEnabled(), 20000);
             QVERIFY(answerer.boxes.isEmpty());

@@ -35,8 +35,8 @@ private slots:
                               "client/gui/mods/VELTRAM/VELTRAM.xml";
         QTest::newRow("save error, Windows path")
             << "Cannot save " + windows + ": No space left on device" << windows;
-        QTest::newRow("load error, Linux path, CR LF")
-            << "Couldn't load: " + linux + "\r\nExecution stopped!" << linux;
+        QTest::newRow("load error, Linux path")
+            << "Couldn't load: " + linux + "\nExecution stopped!" << linux;
         QTest::newRow("path on a line of its own")
             << "Another program changed this file after this window opened:\n\n" + windows +
                    "\n\nOverwrite it with the settings shown here?"
