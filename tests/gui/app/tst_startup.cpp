@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -398,52 +399,149 @@ private slots:
                  QStringLiteral(" v.1.13.0.1 #1234"));
     }
 
-    // With nothing in the current folder or the MuiCache, the folder dialog opens at what the
-    // launchers record: Enter alone chooses the first, and the side bar lists them all.
-    void dialogOpensAtDetectedInstallation() {
+    // With nothing in the current folder or the MuiCache, the question lists every client that
+    // the launchers record, the launcher's choice first and selected. Each row is what the
+    // player does there, and which client opens (0 or 1), or -1 for none.
+    void questionOverDetectedClients_data() {
+        QTest::addColumn<int>("clients");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("opened");
+        QTest::newRow("Return opens the launcher's choice") << 2 << "return" << 1;
+        QTest::newRow("the arrow key moves, Return opens") << 2 << "down return" << 0;
+        QTest::newRow("a double click opens") << 2 << "double-click 1" << 0;
+        QTest::newRow("one client: one Return") << 1 << "return" << 0;
+        QTest::newRow("Escape ends as the folder dialog's Cancel") << 2 << "escape" << -1;
+        QTest::newRow("Cancel") << 2 << "click Cancel" << -1;
+        QTest::newRow("other folder: the folder dialog at the first entry, all on its side")
+            << 2 << "click btn_otherFolder" << 1;
+    }
+    void questionOverDetectedClients() {
+        QFETCH(int, clients);
+        QFETCH(QString, action);
+        QFETCH(int, opened);
         GameFolder first;
         GameFolder second;
         for (const GameFolder* game : {&first, &second}) {
             game->remove("worldoftanks.exe");
             game->write("WorldOfTanks.exe", "MZ");
         }
-        const QString firstFolder = QFileInfo(first.gameDir()).canonicalFilePath();
-        const QString secondFolder = QFileInfo(second.gameDir()).canonicalFilePath();
+        second.remove("worldoftanks.exe");
+        second.remove("WorldOfTanks.exe");
+        second.write("Tanki.exe", "MZ");
+        second.write("version.xml", "<v><version> v.1.32.0.0 #55</version><meta><realm>RU</realm>"
+                                    "</meta></v>");
+        const QStringList folders{QFileInfo(first.gameDir()).canonicalFilePath(),
+                                  QFileInfo(second.gameDir()).canonicalFilePath()};
         QTemporaryDir programData;
-        recordInGameCentre(programData, {firstFolder, secondFolder});
+        recordInGameCentre(programData, folders.mid(0, clients));
+        if (clients == 2) {
+            // Lesta's launcher has the second selected.
+            const QString lesta = programData.path() + "/Lesta/GameCenter/";
+            QDir().mkpath(lesta);
+            QFile(lesta + "lgc.exe").open(QIODevice::WriteOnly);
+            QFile prefs(lesta + "preferences.xml");
+            QVERIFY(prefs.open(QIODevice::WriteOnly));
+            prefs.write("<lgc><application><games_manager><selectedGames><WOT>" +
+                        folders[1].toUtf8() +
+                        "</WOT></selectedGames></games_manager>"
+                        "</application></lgc>");
+        }
         CountingRegistry registry;
         StartupOptions options;
         options.registry = &registry;
         options.installationPlaces = {};
         options.installationPlaces.programData = programData.path();
 
+        QStringList rows;
+        QStringList spoken;
         QList<QUrl> sideBar;
-        bool typedIn = false;
+        bool asked = false;
+        int unanswered = 0;
         QTimer answer;
         connect(&answer, &QTimer::timeout, this, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return;
-            if (!sideBar.isEmpty()) {
-                // Enter did not end it: cancel, so that the test fails rather than waits.
-                dialog->reject();
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && dialog->isVisible()) {
+                if (!sideBar.isEmpty())
+                    return dialog->reject();
+                sideBar = dialog->sidebarUrls();
+                auto* typed = dialog->findChild<QLineEdit*>("fileNameEdit");
+                QTest::keyClick(typed ? static_cast<QWidget*>(typed) : dialog, Qt::Key_Return);
                 return;
             }
-            sideBar = dialog->sidebarUrls();
-            auto* typed = dialog->findChild<QLineEdit*>("fileNameEdit");
-            typedIn = typed && typed->text().isEmpty();
-            QTest::keyClick(typed ? static_cast<QWidget*>(typed) : dialog, Qt::Key_Return);
+            if (!modal || !modal->isVisible() || modal->windowTitle().isEmpty())
+                return;
+            if (asked) {
+                // Still open a second after the answer: end it, so that the test fails rather
+                // than waits.
+                if (++unanswered > 50)
+                    QTest::keyClick(modal, Qt::Key_Escape);
+                return;
+            }
+            auto* list = modal->findChild<QListWidget*>();
+            if (!list) {
+                // Not the question: end it, so that the test fails rather than waits.
+                return QTest::keyClick(modal, Qt::Key_Escape);
+            }
+            asked = true;
+            QCOMPARE(modal->windowTitle(), QStringLiteral("Select your World of Tanks directory!"));
+            for (int i = 0; i < list->count(); ++i) {
+                rows << list->item(i)->text();
+                spoken << list->item(i)->data(Qt::AccessibleTextRole).toString();
+            }
+            const QStringList steps = action.split(' ');
+            if (steps[0] == "click") {
+                QPushButton* button = modal->findChild<QPushButton*>(steps[1]);
+                for (QPushButton* candidate : modal->findChildren<QPushButton*>()) {
+                    if (!button && candidate->text().remove('&') == steps[1])
+                        button = candidate;
+                }
+                QVERIFY(button);
+                return QTest::mouseClick(button, Qt::LeftButton);
+            }
+            if (steps[0] == "double-click") {
+                const QPoint item = list->visualItemRect(list->item(steps[1].toInt())).center();
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item);
+                return QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, item);
+            }
+            for (const QString& key : steps) {
+                QTest::keyClick(list, key == "down"     ? Qt::Key_Down
+                                      : key == "escape" ? Qt::Key_Escape
+                                                        : Qt::Key_Return);
+            }
         });
         answer.start(20);
         BoxAnswerer answerer;
         Program app(options);
-        waitUntilEditing(app);
-        QVERIFY(answerer.boxes.isEmpty());
-        QVERIFY(typedIn);
-        QCOMPARE(app.session().paths.GameDir, firstFolder + "/");
-        QVERIFY(sideBar.contains(QUrl::fromLocalFile(firstFolder)));
-        QVERIFY(sideBar.contains(QUrl::fromLocalFile(secondFolder)));
-        QCOMPARE(registry.valueReads, 2);
+        QSignalSpy finished(&app, &Program::finished);
+        if (opened >= 0) {
+            waitUntilEditing(app);
+            QVERIFY(answerer.boxes.isEmpty());
+            QCOMPARE(app.session().paths.GameDir, folders[opened] + "/");
+        } else {
+            app.show();
+            QVERIFY(finished.wait(10000));
+            QCOMPARE(finished.constFirst().constFirst().toInt(), 1);
+            QCOMPARE(answerer.boxes.size(), 1);
+            QVERIFY(answerer.boxes[0].text.contains("World of Tanks directory"));
+        }
+        QVERIFY(asked);
+        QCOMPARE(rows.size(), clients);
+        // The launcher's choice first; each entry says what it is and where, aloud too.
+        const int firstShown = clients == 2 ? 1 : 0;
+        QVERIFY2(rows[0].startsWith(
+                     QString::fromUtf8(clients == 2 ? "Мир танков · RU · 1.32.0.0" : "1.13.0.1")),
+                 qPrintable(rows[0]));
+        for (int i = 0; i < clients; ++i) {
+            const QString folder = QDir::toNativeSeparators(folders[(firstShown + i) % 2]);
+            QVERIFY2(rows[i].endsWith("Veltram installed\n" + folder), qPrintable(rows[i]));
+            QVERIFY2(spoken[i].contains(rows[i].section('\n', 0, 0)) && spoken[i].contains(folder),
+                     qPrintable(spoken[i]));
+        }
+        if (action == "click btn_otherFolder") {
+            for (const QString& folder : folders)
+                QVERIFY(sideBar.contains(QUrl::fromLocalFile(folder)));
+        }
+        QCOMPARE(registry.valueReads, 3);
     }
 
     // A start that finds the game reads none of the launchers' records.
