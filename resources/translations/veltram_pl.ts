@@ -2,6 +2,60 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
+    <name>ClientQuestion</name>
+    <message>
+        <source>Choose the game whose Veltram settings you want to edit:</source>
+        <translation>Wybierz grę, której ustawienia Veltram chcesz edytować:</translation>
+    </message>
+    <message>
+        <source>Other folder…</source>
+        <translation>Inny folder…</translation>
+    </message>
+    <message>
+        <source>%1, in %2</source>
+        <extracomment>How a screen reader reads one client: what it is, then its folder.</extracomment>
+        <translation>%1, w %2</translation>
+    </message>
+    <message>
+        <source>World of Tanks</source>
+        <extracomment>The game&apos;s name at Wargaming.</extracomment>
+        <translation>World of Tanks</translation>
+    </message>
+    <message>
+        <source>Мир танков</source>
+        <extracomment>The game&apos;s name at Lesta, as its players know it; translate only where the language has a name of its own for it.</extracomment>
+        <translation>Мир танков</translation>
+    </message>
+    <message>
+        <source>Common Test</source>
+        <extracomment>Wargaming&apos;s public test server of the game.</extracomment>
+        <translation>Test ogólny</translation>
+    </message>
+    <message>
+        <source>Public Test</source>
+        <extracomment>Lesta&apos;s public test server of the game.</extracomment>
+        <translation>Test publiczny</translation>
+    </message>
+    <message>
+        <source>Supertest</source>
+        <extracomment>The closed test server of the game.</extracomment>
+        <translation>Supertest</translation>
+    </message>
+    <message>
+        <source>Sandbox</source>
+        <extracomment>The sandbox test server of the game.</extracomment>
+        <translation>Piaskownica</translation>
+    </message>
+    <message>
+        <source>Veltram installed</source>
+        <translation>Veltram zainstalowany</translation>
+    </message>
+    <message>
+        <source>Veltram not installed</source>
+        <translation>Veltram niezainstalowany</translation>
+    </message>
+</context>
+<context>
     <name>TFcopy</name>
     <message>
         <source>Copying Files</source>

@@ -1,6 +1,9 @@
 #include "support/gamefolder.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <sys/resource.h>
 
@@ -109,14 +112,100 @@ private slots:
         QVERIFY2(err.isEmpty() ? stdErr.isEmpty() : stdErr.startsWith(err), qPrintable(stdErr));
     }
 
+    // --list-installations, without a display: a line for each client in the player's Wine
+    // prefixes, the launcher's choice first; with none, one line on standard error and code 1.
+    void listInstallations_data() {
+        QTest::addColumn<bool>("clients");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("two clients, one per launcher")
+            << true << "en"
+            << QStringList{QString::fromUtf8("Мир танков · RU · 1.32.0.0 · Veltram installed"),
+                           QString::fromUtf8("World of Tanks · EU · 1.24.1.0 · Veltram not "
+                                             "installed")};
+        QTest::newRow("in German")
+            << true << "de"
+            << QStringList{QString::fromUtf8("Мир танков · RU · 1.32.0.0 · Veltram installiert"),
+                           QString::fromUtf8("World of Tanks · EU · 1.24.1.0 · Veltram nicht "
+                                             "installiert")};
+        QTest::newRow("none") << false << "en" << QStringList{};
+    }
+    void listInstallations() {
+        QFETCH(bool, clients);
+        QFETCH(QString, language);
+        QFETCH(QStringList, texts);
+        QTemporaryDir home;
+        const QString prefix = home.path() + "/.local/share/PortWINE/PortProton/data/prefixes/LGC";
+        QStringList folders;
+        if (clients) {
+            GameFolder tanki;
+            GameFolder wot;
+            const auto copy = [&](const GameFolder& game, const QString& to) {
+                QVERIFY(QDir().mkpath(prefix + "/drive_c/Games"));
+                QVERIFY(QDir().rename(game.gameDir(), prefix + "/drive_c/Games/" + to));
+                folders << prefix + "/drive_c/Games/" + to;
+            };
+            tanki.remove("worldoftanks.exe");
+            tanki.write("Tanki.exe", "MZ");
+            tanki.write("version.xml", "<v><version> v.1.32.0.0 #55</version><meta><realm>RU"
+                                       "</realm></meta></v>");
+            wot.write("version.xml", "<v><version> v.1.24.1.0 #702</version><meta><realm>EU"
+                                     "</realm></meta></v>");
+            wot.remove(GameFolder::settingsPath());
+            copy(tanki, "Tanki");
+            copy(wot, "World_of_Tanks_EU");
+            const auto write = [&](const QString& relative, const QByteArray& bytes) {
+                QDir().mkpath(QFileInfo(prefix + relative).path());
+                QFile file(prefix + relative);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write(bytes);
+            };
+            write("/drive_c/ProgramData/Wargaming.net/GameCenter/apps/wot/wot.eu",
+                  "C:\\Games\\World_of_Tanks_EU");
+            write("/drive_c/ProgramData/Lesta/GameCenter/data/lgc_path.dat",
+                  "C:\\Program Files (x86)\\Lesta\\GameCenter\\lgc.exe\r\n");
+            write("/drive_c/Program Files (x86)/Lesta/GameCenter/lgc.exe", "MZ");
+            write("/drive_c/Program Files (x86)/Lesta/GameCenter/preferences.xml",
+                  "<lgc><application><games_manager><selectedGames><WOT>C:\\Games\\Tanki</WOT>"
+                  "</selectedGames></games_manager></application></lgc>");
+        }
+
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.insert("HOME", home.path());
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(home.path());
+        program.start(QStringLiteral(VELTRAM_EXE),
+                      {"--list-installations", "--language", language});
+        QVERIFY(program.waitForFinished(60000));
+        const QString stdOut = QString::fromUtf8(program.readAllStandardOutput());
+        const QString stdErr = QString::fromUtf8(program.readAllStandardError());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        if (!clients) {
+            QCOMPARE(program.exitCode(), 1);
+            QCOMPARE(stdOut, QString());
+            QCOMPARE(stdErr.count('\n'), 1);
+            return;
+        }
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(stdErr, QString());
+        QString expected;
+        for (int i = 0; i < texts.size(); ++i)
+            expected += QFileInfo(folders[i]).canonicalFilePath() + "\t" + texts[i] + "\n";
+        QCOMPARE(stdOut, expected);
+    }
+
     // The help names every option a player can give, and every language code.
     void helpListsTheOptions() {
         QProcess program;
         program.start(QStringLiteral(VELTRAM_EXE), {QStringLiteral("--help")});
         QVERIFY(program.waitForFinished(60000));
         const QString help = QString::fromLocal8Bit(program.readAllStandardOutput());
-        for (const char* option :
-             {"-h, --help", "-v, --version", "--game-dir <DIR>", "--language <CODE>"})
+        for (const char* option : {"-h, --help", "-v, --version", "--game-dir <DIR>",
+                                   "--language <CODE>", "--list-installations"})
             QVERIFY2(help.contains(QLatin1String(option)), option);
         // The language codes, however the help wraps its lines.
         QVERIFY2(help.simplified().contains(QLatin1String("en, de, fr, pl, cs, es, ru, uk or tr")),
