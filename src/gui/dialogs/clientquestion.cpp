@@ -16,9 +16,8 @@ ClientQuestion::ClientQuestion(const QString& title,
     setPalette(veltram::DesignPalette());
     ui_->setupUi(this);
     setFont(veltram::designFont(13));
+    veltram::keepReadableSelection(ui_->lst_clients);
     setWindowTitle(title);
-    QPushButton* other = ui_->buttons->addButton(tr("Other folder…"), QDialogButtonBox::ActionRole);
-    other->setObjectName(QStringLiteral("btn_otherFolder"));
     for (const veltram::Installation& client : clients_) {
         const QString folder = QDir::toNativeSeparators(client.folder);
         const QString line = summary(client.facts);
@@ -32,7 +31,7 @@ ClientQuestion::ClientQuestion(const QString& title,
 
     connect(ui_->buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(ui_->buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(other, &QPushButton::clicked, this, [this] {
+    connect(ui_->btn_otherFolder, &QPushButton::clicked, this, [this] {
         otherFolder_ = true;
         reject();
     });

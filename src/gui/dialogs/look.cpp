@@ -43,6 +43,16 @@ void keepDesignPalette(QWidget* window) {
     }
 }
 
+void keepReadableSelection(QWidget* list) {
+    QPalette palette = list->palette();
+    const QColor selection(31, 99, 158);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Highlight, selection);
+        palette.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    list->setPalette(palette);
+}
+
 QFont designFont(int pixelSize, bool bold, const QString& family) {
     QFont font(family);
     font.setPixelSize(pixelSize);

@@ -19,6 +19,10 @@ const QPalette& DesignPalette();
 // those take the application's palette rather than their window's.
 void keepDesignPalette(QWidget* window);
 
+// Gives a list the selection colour of the design's palette darkened, so that the selected
+// entry's white text reads at more than 4.5:1 (Fusion's own blue gives 3.7:1).
+void keepReadableSelection(QWidget* list);
+
 // The windows' fonts are Arial, or Arial Black, in pixel sizes; every one is set through this,
 // on the form's typed members.
 QFont designFont(int pixelSize, bool bold = false, const QString& family = QStringLiteral("Arial"));

@@ -12,6 +12,7 @@
 #include "support/gamefolder.h"
 #include "support/programwindows.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -83,7 +84,7 @@ public:
     }
 };
 
-const QStringList WindowNames{"main", "about", "copy", "warning", "message"};
+const QStringList WindowNames{"main", "about", "copy", "warning", "message", "question"};
 
 } // namespace
 
@@ -325,6 +326,13 @@ void TestLook::contrast() {
                 if (!qobject_cast<QPushButton*>(widget)->text().isEmpty())
                     pairs << Pair{name, p.color(group, QPalette::ButtonText),
                                   p.color(group, QPalette::Button), enabled};
+            } else if (qobject_cast<QAbstractItemView*>(widget)) {
+                // A list's entries, and the selected one.
+                pairs << Pair{name, p.color(group, QPalette::Text), p.color(group, QPalette::Base),
+                              enabled};
+                pairs << Pair{name + QLatin1String(" selected"),
+                              p.color(group, QPalette::HighlightedText),
+                              p.color(group, QPalette::Highlight), enabled};
             } else if (qobject_cast<QPlainTextEdit*>(widget)) {
                 pairs << Pair{name, p.color(group, QPalette::Text), p.color(group, QPalette::Base),
                               enabled};

@@ -142,7 +142,7 @@ void TestReadable::readable_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("family");
-    for (const QString window : {"main", "about", "copy", "warning"}) {
+    for (const QString window : {"main", "about", "copy", "warning", "question"}) {
         for (const QString& language : veltram::languageCodes())
             QTest::newRow(qPrintable(window + " in " + language))
                 << window << language << QString();
