@@ -8,7 +8,9 @@
 #  3. another program (veltram-hold-file) takes the settings file after the window loaded it:
 #     held open with no sharing, then marked read-only. Each time "Save and Close" shows one
 #     box, the program and the file stay as they were, and once the helper has let go the
-#     save works and the program ends with 0.
+#     save works and the program ends with 0;
+#  4. started in a Mir Tankov folder, whose program is Tanki.exe, it opens that client, and
+#     "Save and Close" rewrites its settings file.
 # Runs in the Wine prefix that wine-run names (scripts/test-windows prepares it).
 set -euo pipefail
 wine_run="$1"
@@ -162,3 +164,16 @@ click_save_and_close
 expect_exit 0 "after Save and Close with the file free again"
 expect_saved "$settings"
 echo "ok: once the other program let go, Save and Close saves and ends with 0"
+
+# --- 4. Mir Tankov: a client folder with Tanki.exe --------------------------------------------
+game="$work/Tanki"
+cp -r "$demo" "$game"
+mv "$game/worldoftanks.exe" "$game/Tanki.exe"
+settings="$game/res_mods/1.13.0.1/scripts/client/gui/mods/VELTRAM/VELTRAM.xml"
+touch -d '2001-01-01 00:00' "$settings"
+(cd "$game" && exec "$wine_run" "$exe" 2>>"$work/editor.log") &
+editor=$!
+click_save_and_close
+expect_exit 0 "after Save and Close in a Mir Tankov folder"
+expect_saved "$settings"
+echo "ok: started in a Mir Tankov folder (Tanki.exe), Save and Close"
