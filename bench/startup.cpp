@@ -10,6 +10,11 @@
 //                         [--form EXE] [--baseline EXE] [--only editor|floor]
 // --form adds a program that gets the settings file as the floor does; --baseline adds another
 // build of the editor, started as the editor is, to compare two versions in one run.
+//
+//   veltram-bench-startup --question HOME --editor EXE [--rounds N]
+// times instead the question over the clients found: the editor starts in an empty folder with
+// HOME as its home, whose Wine prefixes the launchers' records are in; each run ends when the
+// question's window is mapped.
 // DIR is copied afresh for each run; REL is the settings file below it, which the floor gets
 // as its argument and which each run must rewrite.
 
@@ -63,6 +68,8 @@ struct Options {
     std::string baseline;
     int rounds = 11;
     std::string only;
+    // The home whose launchers' records the question lists; empty for the start-up runs.
+    fs::path questionHome;
 };
 
 [[noreturn]] void die(const std::string& message) {
@@ -93,8 +100,14 @@ Options parse(int argc, char** argv) {
             o.rounds = std::max(1, std::atoi(value.c_str()));
         else if (arg == "--only")
             o.only = value;
+        else if (arg == "--question")
+            o.questionHome = value;
         else
             die("unknown option " + arg);
+    }
+    if (!o.questionHome.empty() && !o.editor.empty()) {
+        o.editor = fs::absolute(o.editor).string();
+        return o;
     }
     if (o.game.empty() || o.settings.empty() || o.editor.empty() || o.floor.empty())
         die("usage: --game DIR --settings REL --editor EXE --floor EXE [--rounds N] "
@@ -261,6 +274,57 @@ public:
         return true;
     }
 
+    // One start of the editor in an empty folder until the question's window is mapped; its
+    // time from the start, or nothing when it never came.
+    std::optional<double> question(const std::string& exe, const fs::path& home) {
+        const fs::path empty = scratch_ / "empty";
+        fs::create_directories(empty);
+        const std::string log = (scratch_ / "program.log").string();
+        while (XPending(display_)) {
+            XEvent ignored;
+            XNextEvent(display_, &ignored);
+        }
+        const Clock::time_point start = Clock::now();
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (chdir(empty.c_str()) != 0 || setenv("HOME", home.c_str(), 1) != 0)
+                _exit(126);
+            if (FILE* f = std::freopen(log.c_str(), "w", stderr); !f)
+                _exit(126);
+            execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        std::optional<double> shown;
+        pollfd pfd{ConnectionNumber(display_), POLLIN, 0};
+        while (!shown && Clock::now() - start < RunTimeout) {
+            while (XPending(display_)) {
+                XEvent event;
+                XNextEvent(display_, &event);
+                if (event.type != MapNotify || event.xmap.override_redirect)
+                    continue;
+                char* name = nullptr;
+                if (XFetchName(display_, event.xmap.window, &name) && name) {
+                    if (std::strcmp(name, "Select your World of Tanks directory!") == 0)
+                        shown = std::chrono::duration<double, std::milli>(Clock::now() - start)
+                                    .count();
+                    XFree(name);
+                }
+            }
+            if (waitpid(pid, nullptr, WNOHANG) == pid)
+                break;
+            poll(&pfd, 1, 1);
+        }
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        XSync(display_, True);
+        if (!shown) {
+            std::fprintf(stderr, "no question was shown\n");
+            std::string command = "cat " + log + " >&2";
+            [[maybe_unused]] int ignored = std::system(command.c_str());
+        }
+        return shown;
+    }
+
 private:
     Display* display_;
     Window root_;
@@ -277,7 +341,7 @@ int ignoreErrors(Display*, XErrorEvent*) {
 
 int main(int argc, char** argv) {
     const Options options = parse(argc, argv);
-    if (!fs::is_regular_file(options.game / options.settings))
+    if (options.questionHome.empty() && !fs::is_regular_file(options.game / options.settings))
         die("no settings file " + (options.game / options.settings).string());
 
     char scratchName[] = "/tmp/veltram-bench-startup.XXXXXX";
@@ -304,6 +368,32 @@ int main(int argc, char** argv) {
     if (!XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor))
         die("the X server has no XTEST extension");
     XSetErrorHandler(ignoreErrors);
+
+    if (!options.questionHome.empty()) {
+        std::printf("display %s, %d rounds, load before: %s\n", displayName.c_str(),
+                    options.rounds, loadAverage().c_str());
+        Bench bench(display, scratch, options);
+        std::vector<double> millis;
+        // A warm-up run, not counted: the first start reads the libraries from disk.
+        bool ok = bench.question(options.editor, options.questionHome).has_value();
+        for (int round = 0; ok && round < options.rounds; ++round) {
+            const std::optional<double> shown = bench.question(options.editor, options.questionHome);
+            ok = shown.has_value();
+            if (ok)
+                millis.push_back(*shown);
+        }
+        std::printf("load after: %s\n", loadAverage().c_str());
+        XCloseDisplay(display);
+        kill(xvfb, SIGTERM);
+        waitpid(xvfb, nullptr, 0);
+        fs::remove_all(scratch);
+        if (!ok)
+            return 1;
+        std::printf("question shown after: median %.1f ms, min %.1f ms, max %.1f ms\n",
+                    median(millis), *std::min_element(millis.begin(), millis.end()),
+                    *std::max_element(millis.begin(), millis.end()));
+        return 0;
+    }
 
     std::vector<Program> programs{{"veltram-settings", options.editor, false, {}, {}, {}, {}},
                                   {"floor", options.floor, true, {}, {}, {}, {}}};
