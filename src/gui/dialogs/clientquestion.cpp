@@ -26,6 +26,8 @@ ClientQuestion::ClientQuestion(const QString& title,
         //: How a screen reader reads one client: what it is, then its folder.
         item->setData(Qt::AccessibleTextRole, tr("%1, in %2").arg(line, folder));
     }
+    // As wide as the longest entry needs, up to Qt's share of the screen.
+    adjustSize();
     ui_->lst_clients->setCurrentRow(0);
     ui_->lst_clients->setFocus();
 
