@@ -175,6 +175,11 @@ private slots:
             << QStringList{"Games/WoT/", "Games/WoT/win64/WorldOfTanks.exe=MZ"}
             << QStringList{"$ROOT/Games/WoT/win64/WorldOfTanks.exe.FriendlyAppName"} << QString()
             << QStringList{"Games/WoT"};
+        QTest::newRow("MuiCache, Tanki.exe's newer names, program in win64")
+            << QStringList{"Games/Tanki/Tanki.exe=MZ", "Games/Tanki/paths.xml=<r/>",
+                           "Games/Tanki/win64/Tanki.exe=MZ"}
+            << QStringList{"$ROOT/Games/Tanki/win64/Tanki.exe.FriendlyAppName"} << QString()
+            << QStringList{"Games/Tanki"};
         QTest::newRow("MuiCache, the old form is not this source's")
             << QStringList{"Games/WoT/"} << QStringList{"$ROOT/Games/WoT/WorldOfTanks.exe"}
             << QString() << QStringList{};
