@@ -6,6 +6,7 @@ set(_zip_scratch ${CMAKE_CURRENT_BINARY_DIR}/windows_zip_scratch)
 add_test(NAME windows_zip
     COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DCPACK=${CMAKE_CPACK_COMMAND}
             -DSCRATCH=${_zip_scratch} -DVERSION=${PROJECT_VERSION} -DWINE=${VELTRAM_WINE}
+            -DWINEPREFIX=${VELTRAM_WINEPREFIX}
             -P ${CMAKE_CURRENT_SOURCE_DIR}/e2e/windows_zip.cmake)
 set_tests_properties(windows_zip PROPERTIES FIXTURES_SETUP windows_zip)
 

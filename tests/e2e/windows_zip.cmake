@@ -1,7 +1,8 @@
 # Makes the ZIP as scripts/package-windows does, unpacks it and checks that it holds everything
 # the program loads at run time and that the program in it starts with only its own DLLs. Run
 # with -DBUILD=<build folder> -DCPACK=<cpack> -DSCRATCH=<folder> -DVERSION=<version>
-# [-DWINE=<wine>]; the unpacked program stays in <folder>/unpacked for the real-window test.
+# [-DWINE=<wine> -DWINEPREFIX=<the build's prefix>]; the unpacked program stays in
+# <folder>/unpacked for the real-window test.
 file(REMOVE_RECURSE "${SCRATCH}")
 execute_process(COMMAND "${CPACK}" -G ZIP -B "${SCRATCH}/package"
                         --config "${BUILD}/CPackConfig.cmake"
@@ -32,6 +33,14 @@ endif()
 
 # Without the build's DLL folders on Wine's path: a DLL missing from the ZIP stops the start.
 if(WINE)
+    # Wine as wine-run sets it up: the prefix of scripts/test-windows or else the build's, and no
+    # menus or file types written into the home.
+    if(NOT DEFINED ENV{WINEPREFIX} AND WINEPREFIX)
+        set(ENV{WINEPREFIX} "${WINEPREFIX}")
+    endif()
+    if(NOT DEFINED ENV{WINEDLLOVERRIDES})
+        set(ENV{WINEDLLOVERRIDES} "mscoree,mshtml=;winemenubuilder.exe=d")
+    endif()
     execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=WINEPATH "${WINE}"
                             veltram-settings.exe --version
                     WORKING_DIRECTORY "${SCRATCH}/unpacked" TIMEOUT 300
