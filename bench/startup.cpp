@@ -305,8 +305,8 @@ public:
                 char* name = nullptr;
                 if (XFetchName(display_, event.xmap.window, &name) && name) {
                     if (std::strcmp(name, "Select your World of Tanks directory!") == 0)
-                        shown = std::chrono::duration<double, std::milli>(Clock::now() - start)
-                                    .count();
+                        shown =
+                            std::chrono::duration<double, std::milli>(Clock::now() - start).count();
                     XFree(name);
                 }
             }
@@ -369,32 +369,6 @@ int main(int argc, char** argv) {
         die("the X server has no XTEST extension");
     XSetErrorHandler(ignoreErrors);
 
-    if (!options.questionHome.empty()) {
-        std::printf("display %s, %d rounds, load before: %s\n", displayName.c_str(),
-                    options.rounds, loadAverage().c_str());
-        Bench bench(display, scratch, options);
-        std::vector<double> millis;
-        // A warm-up run, not counted: the first start reads the libraries from disk.
-        bool ok = bench.question(options.editor, options.questionHome).has_value();
-        for (int round = 0; ok && round < options.rounds; ++round) {
-            const std::optional<double> shown = bench.question(options.editor, options.questionHome);
-            ok = shown.has_value();
-            if (ok)
-                millis.push_back(*shown);
-        }
-        std::printf("load after: %s\n", loadAverage().c_str());
-        XCloseDisplay(display);
-        kill(xvfb, SIGTERM);
-        waitpid(xvfb, nullptr, 0);
-        fs::remove_all(scratch);
-        if (!ok)
-            return 1;
-        std::printf("question shown after: median %.1f ms, min %.1f ms, max %.1f ms\n",
-                    median(millis), *std::min_element(millis.begin(), millis.end()),
-                    *std::max_element(millis.begin(), millis.end()));
-        return 0;
-    }
-
     std::vector<Program> programs{{"veltram-settings", options.editor, false, {}, {}, {}, {}},
                                   {"floor", options.floor, true, {}, {}, {}, {}}};
     if (options.only == "editor")
@@ -410,19 +384,32 @@ int main(int argc, char** argv) {
                 loadAverage().c_str());
     Bench bench(display, scratch, options);
     bool ok = true;
-    // A warm-up run of each, not counted: the first start reads the libraries from disk.
-    for (Program& p : programs) {
-        ok = bench.run(p) && ok;
-        p.millis.clear();
-        p.mapMillis.clear();
-        p.rssMiB.clear();
-        p.cpuMillis.clear();
-    }
-    for (int round = 0; ok && round < options.rounds; ++round) {
-        // Alternating, and in turn first, so that neither always runs after the other.
-        for (size_t i = 0; ok && i < programs.size(); ++i) {
-            Program& p = programs[(i + static_cast<size_t>(round)) % programs.size()];
-            ok = bench.run(p);
+    std::vector<double> questionMillis;
+    if (!options.questionHome.empty()) {
+        // A warm-up run, not counted: the first start reads the libraries from disk.
+        ok = bench.question(options.editor, options.questionHome).has_value();
+        for (int round = 0; ok && round < options.rounds; ++round) {
+            const std::optional<double> shown =
+                bench.question(options.editor, options.questionHome);
+            ok = shown.has_value();
+            if (ok)
+                questionMillis.push_back(*shown);
+        }
+    } else {
+        // A warm-up run of each, not counted: the first start reads the libraries from disk.
+        for (Program& p : programs) {
+            ok = bench.run(p) && ok;
+            p.millis.clear();
+            p.mapMillis.clear();
+            p.rssMiB.clear();
+            p.cpuMillis.clear();
+        }
+        for (int round = 0; ok && round < options.rounds; ++round) {
+            // Alternating, and in turn first, so that neither always runs after the other.
+            for (size_t i = 0; ok && i < programs.size(); ++i) {
+                Program& p = programs[(i + static_cast<size_t>(round)) % programs.size()];
+                ok = bench.run(p);
+            }
         }
     }
     std::printf("load after: %s\n", loadAverage().c_str());
@@ -434,6 +421,13 @@ int main(int argc, char** argv) {
     if (!ok)
         return 1;
 
+    if (!questionMillis.empty()) {
+        std::printf("question shown after: median %.1f ms, min %.1f ms, max %.1f ms\n",
+                    median(questionMillis),
+                    *std::min_element(questionMillis.begin(), questionMillis.end()),
+                    *std::max_element(questionMillis.begin(), questionMillis.end()));
+        return 0;
+    }
     std::printf("%-18s %10s %10s %10s %10s %10s %12s\n", "", "median ms", "min ms", "max ms",
                 "mapped ms", "CPU ms", "peak RSS MiB");
     for (const Program& p : programs)
