@@ -34,6 +34,10 @@ fail() {
     exit 1
 }
 
+# The main window's title as a pattern: it carries the project's version, which CTest passes.
+: "${VELTRAM_VERSION:?no VELTRAM_VERSION: run the test through CTest}"
+main_title="^Veltram Settings v${VELTRAM_VERSION//./\\.}\$"
+
 # Waits for a visible top-level window whose title matches; prints its id. Gives up early when
 # the program has ended.
 window_named() {
@@ -91,7 +95,7 @@ save_x() { echo $((X + (WIDTH - 9) / 2 + 20 + 5 + 60)); }
 # until start-up has finished, so a click may have to be repeated.
 click_save_and_close() {
     local main_id geometry X Y WIDTH HEIGHT SCREEN WINDOW deadline
-    main_id="$(window_named '^Veltram Settings v6\.27$')" || fail "the main window never appeared"
+    main_id="$(window_named "$main_title")" || fail "the main window never appeared"
     deadline=$(($(date +%s) + wait_seconds))
     while kill -0 "$editor" 2>/dev/null && [ "$(date +%s)" -lt "$deadline" ]; do
         geometry="$(xdo getwindowgeometry --shell "$main_id" 2>/dev/null)" || break
@@ -106,7 +110,7 @@ click_save_and_close() {
 # none comes or the program ends.
 click_save_until_box() {
     local title="$1" main_id box_id geometry X Y WIDTH HEIGHT SCREEN WINDOW deadline
-    main_id="$(window_named '^Veltram Settings v6\.27$')" || fail "the main window never appeared"
+    main_id="$(window_named "$main_title")" || fail "the main window never appeared"
     deadline=$(($(date +%s) + wait_seconds))
     while kill -0 "$editor" 2>/dev/null && [ "$(date +%s)" -lt "$deadline" ]; do
         box_id="$(xdo search --onlyvisible --name "$title" 2>/dev/null | head -n 1 || true)"

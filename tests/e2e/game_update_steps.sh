@@ -49,7 +49,7 @@ answer_question() {
 # Escape in the main window is "Cancel and Close": pressed until the program ends with 0.
 cancel_and_close() {
     local main_id deadline
-    main_id="$(window_named '^Veltram Settings v6\.27$')" || fail "the main window never appeared"
+    main_id="$(window_named "$main_title")" || fail "the main window never appeared"
     deadline=$(($(date +%s) + wait_seconds))
     while kill -0 "$editor" 2>/dev/null && [ "$(date +%s)" -lt "$deadline" ]; do
         focus "$main_id"
@@ -66,7 +66,7 @@ start_without_question() {
     watch_read "$game/res_mods/1.14.0.0/$below_version"
     start_in "$game"
     wait_read "$game/res_mods/1.14.0.0/$below_version"
-    window_named '^Veltram Settings v6\.27$' >/dev/null || fail "the main window never appeared"
+    window_named "$main_title" >/dev/null || fail "the main window never appeared"
     sleep "$settle"
     [ "$(count_named '^Veltram$')" -eq 0 ] || fail "asked again about the same update"
 }

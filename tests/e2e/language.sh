@@ -54,7 +54,7 @@ edit_in() {
     touch -d '2001-01-01 00:00' "$settings"
     (cd "$game" && LANG="$lang" exec "$exe" 2>>"$work/editor.log") &
     editor=$!
-    main_id="$(window_named '^Veltram Settings v6\.27$')" || fail "no main window in $lang"
+    main_id="$(window_named "$main_title")" || fail "no main window in $lang"
     # The window takes no input until start-up has finished: the help button, in the middle of
     # the closing buttons, answers then with "About" or "Über".
     about_id=""

@@ -57,7 +57,7 @@ mkdir "$work/empty" "$work/nohome"
 editor=$!
 window_named '^Select your World of Tanks directory!$' >/dev/null || fail "no folder dialog"
 # Repaints while the dialog is open must not start the sequence again.
-main_id="$(window_named '^Veltram Settings v6\.27$')" || fail "no main window"
+main_id="$(window_named "$main_title")" || fail "no main window"
 for _ in 1 2 3; do
     xdo windowminimize --sync "$main_id" 2>/dev/null || true
     xdo windowmap --sync "$main_id" 2>/dev/null || true
@@ -173,7 +173,7 @@ sleep 1
 [ "$(count_named '^Veltram$')" -eq 0 ] || fail "the question stayed after Escape"
 kill -0 "$editor" 2>/dev/null || fail "the editor ended after Cancel"
 cmp -s "$settings" "$work/theirs.xml" || fail "Cancel changed the other program's file"
-window_named '^Veltram Settings v6\.27$' >/dev/null || fail "the main window went away after Cancel"
+window_named "$main_title" >/dev/null || fail "the main window went away after Cancel"
 echo "ok: a change made elsewhere, the question, Escape keeps the file and the window"
 
 box_id="$(click_save_until_box '^Veltram$')"

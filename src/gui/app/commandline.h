@@ -24,7 +24,7 @@ struct CommandLine {
     bool listInstallations = false;
 };
 
-// "Veltram Settings 6.27".
+// "Veltram Settings" and the version the build was configured with.
 QString versionText();
 
 // Parses the program's arguments, the program's own path first. Qt's own window options

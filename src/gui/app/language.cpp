@@ -1,5 +1,7 @@
 #include "app/language.h"
 
+#include "veltramconfig.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -7,10 +9,12 @@
 namespace veltram {
 
 const QStringList& languageCodes() {
-    static const QStringList codes{
-        QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"),
-        QStringLiteral("pl"), QStringLiteral("cs"), QStringLiteral("es"),
-        QStringLiteral("ru"), QStringLiteral("uk"), QStringLiteral("tr")};
+    static const QStringList codes = [] {
+        QStringList list{QStringLiteral("en")};
+        for (const char* code : {VELTRAM_LANGUAGE_CODES})
+            list.append(QLatin1String(code));
+        return list;
+    }();
     return codes;
 }
 

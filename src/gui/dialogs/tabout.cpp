@@ -3,6 +3,7 @@
 #include "dialogs/logofile.h"
 #include "dialogs/look.h"
 #include "ui_tabout.h"
+#include "veltramconfig.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ Ui::Tabout* Tabout::form() {
     if (!ui_) {
         ui_ = std::make_unique<Ui::Tabout>();
         ui_->setupUi(this);
+        // The designed content carries the version the build was configured with.
+        ui_->info_modver->setText(ui_->info_modver->text().arg(QStringLiteral(VELTRAM_VERSION)));
         veltram::keepDesignPalette(this);
         applyLook(*ui_);
         if (baseByForm_) {

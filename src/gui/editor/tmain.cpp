@@ -8,6 +8,7 @@
 #include "dialogs/tfwarning.h"
 #include "editor/bindings.h"
 #include "editor/colours.h"
+#include "veltramconfig.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -145,6 +146,8 @@ Tmain::Tmain(veltram::Session& session, QWidget* parent)
     // Before the form: its controls take the design's light palette from the window.
     setPalette(veltram::DesignPalette());
     ui_->setupUi(this);
+    // The form's title holds a place for the version, which the build gives.
+    setWindowTitle(windowTitle().arg(QStringLiteral(VELTRAM_VERSION)));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowMinimizeButtonHint);
     applyFonts();

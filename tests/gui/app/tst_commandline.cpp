@@ -1,4 +1,5 @@
 #include "support/gamefolder.h"
+#include "veltramconfig.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,7 +28,7 @@ private slots:
         QTest::addColumn<bool>("window");
         // "GAME" stands for a game folder; out and err are the starts of the expected output,
         // and an empty one means no output at all.
-        const QString version = QStringLiteral("Veltram Settings 6.27\n");
+        const QString version = QStringLiteral("Veltram Settings " VELTRAM_VERSION "\n");
         QTest::newRow("--help") << QStringList{"--help"} << 0 << Usage << "" << false;
         QTest::newRow("-h") << QStringList{"-h"} << 0 << Usage << "" << false;
         QTest::newRow("--version") << QStringList{"--version"} << 0 << version << "" << false;

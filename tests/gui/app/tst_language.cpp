@@ -2,6 +2,7 @@
 #include "editor/tmain.h"
 #include "session/session.h"
 #include "support/controls.h"
+#include "veltramconfig.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -84,7 +85,7 @@ private slots:
         Tmain main(session);
         QCOMPARE(control<QPushButton>(main, "btn_save")->text(), save);
         QCOMPARE(control<QComboBox>(main, "dd_ally_base_capture_siren")->itemText(0), off);
-        QCOMPARE(main.windowTitle(), QStringLiteral("Veltram Settings v6.27"));
+        QCOMPARE(main.windowTitle(), QStringLiteral("Veltram Settings v" VELTRAM_VERSION));
         QCOMPARE(control<QComboBox>(main, "dd_hangarMusic")->itemText(1),
                  QStringLiteral("[DEFAULT] VELTRAM Music from all Nations"));
 

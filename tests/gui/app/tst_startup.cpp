@@ -8,6 +8,7 @@
 #include "support/controls.h"
 #include "support/startup.h"
 #include "support/writefault.h"
+#include "veltramconfig.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -585,7 +586,8 @@ private slots:
         QCOMPARE(control<QLabel>(about, "info_clientver")->text(),
                  QStringLiteral(" v.1.13.0.1 #1234"));
         // Without the base pack's own file, its record is the window's designed content.
-        QCOMPARE(control<QLabel>(about, "info_modver")->text(), QStringLiteral("v.6.27"));
+        QCOMPARE(control<QLabel>(about, "info_modver")->text(),
+                 QStringLiteral("v." VELTRAM_VERSION));
         const QImage logo = control<QLabel>(about, "about_logo")->pixmap().toImage();
         QCOMPARE(logo, QImage(":/pictures/about-logo.png").convertToFormat(logo.format()));
     }

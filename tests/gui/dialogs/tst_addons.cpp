@@ -6,6 +6,7 @@
 #include "support/designed.h"
 #include "support/fit.h"
 #include "support/startup.h"
+#include "veltramconfig.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -124,7 +125,7 @@ private slots:
         Tabout& about = app.aboutWindow();
         QTRY_VERIFY(about.isVisible());
         QCOMPARE(shownTexts(about), shownTexts(designed));
-        QCOMPARE(aboutText(about, "info_modver"), QStringLiteral("v.6.27"));
+        QCOMPARE(aboutText(about, "info_modver"), QStringLiteral("v." VELTRAM_VERSION));
         QCOMPARE(imageOf(about.logo()), flags ? resourceImage(":/pictures/about-logo-flags.png")
                                               : resourceImage(":/pictures/about-logo.png"));
         QCOMPARE(about.size(), QSize(358, 600));

@@ -229,6 +229,8 @@ private:
 void TestEditor::window() {
     veltram::Session session;
     Tmain main(session);
+    // The title as designed, in the one test that names the version: every other test reads the
+    // version the build was configured with.
     QCOMPARE(main.windowTitle(), QStringLiteral("Veltram Settings v6.27"));
     QCOMPARE(main.size(), QSize(835, 890));
     QCOMPARE(main.minimumSize(), main.maximumSize());
@@ -1551,7 +1553,7 @@ void TestEditor::accessibleNames() {
     };
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(editor.main.get());
     QVERIFY(window);
-    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Veltram Settings v6.27"));
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Veltram Settings v" VELTRAM_VERSION));
     walk(window);
 
     QStringList names;
