@@ -8,6 +8,7 @@
 #include "dialogs/tfwarning.h"
 #include "editor/tmain.h"
 #include "support/gamefolder.h"
+#include "support/openeditor.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -26,15 +27,8 @@ struct ProgramWindows {
 
     QWidget* make(const QString& which) {
         if (which == QLatin1String("main")) {
-            session.paths = game.paths();
-            if (!session.document
-                     .OpenSettingsDocument(session.paths.GameDir, session.paths.SettingsPath)
-                     .isEmpty() ||
-                !session.document.BindSettingNodes(session.paths.SettingsPath).isEmpty())
-                qFatal("the settings fixture does not load");
-            main = std::make_unique<Tmain>(session);
-            main->SetButtons(veltram::ScanInstallation(session.paths).banks);
-            main->setEnabled(true);
+            openSettings(session, game);
+            main = filledMainWindow(session);
             return main.get();
         }
         if (which == QLatin1String("about")) {

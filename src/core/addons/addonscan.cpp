@@ -27,6 +27,13 @@ constexpr const char* CustomBankFiles[CustomBanks.size()]{
     "audioww/Custom_CombatMusic.bnk",
     "audioww/Damage_Panel.bnk",
 };
+// The choice box whose last choice each custom bank stands behind.
+constexpr Setting CustomBankChoices[CustomBanks.size()]{
+    Setting::HangarManager_music_wwlobby,
+    Setting::HangarManager_ambient_wwlobby,
+    Setting::BattleSounds_wwmusic,
+    Setting::CRITICAL_SOUND_fire_alert,
+};
 
 QStringList existingLogoFiles(const QString& basePath) {
     QStringList files;
@@ -41,6 +48,15 @@ QStringList existingLogoFiles(const QString& basePath) {
 
 QString infoFileName(Pack pack) {
     return QLatin1String(PackTable[static_cast<std::size_t>(pack)].infoFile);
+}
+
+BanksPresent SoundBanks::present() const {
+    BanksPresent present{bigMusic(), ambient};
+    for (std::size_t bank = 0; bank < CustomBanks.size(); ++bank) {
+        if (!custom[bank])
+            present.customMissing.push_back(CustomBankChoices[bank]);
+    }
+    return present;
 }
 
 Banner InstallationScan::banner() const {

@@ -2,6 +2,7 @@
 
 #include "addons/infofile.h"
 #include "game/gamepaths.h"
+#include "settings/rules.h"
 
 #include <QStringList>
 #include <array>
@@ -53,6 +54,8 @@ struct SoundBanks {
     // Both big music banks: without them the light edition runs and the music choices are off.
     bool bigMusic() const { return music && historical; }
     bool has(CustomBank bank) const { return custom[static_cast<std::size_t>(bank)]; }
+    // What the settings editor needs of them.
+    BanksPresent present() const;
 };
 
 // One look at the installation: which marker files, sound banks, add-on packs and logos exist.

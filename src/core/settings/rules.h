@@ -19,10 +19,13 @@ constexpr std::size_t settingIndex(Setting setting) {
     return static_cast<std::size_t>(setting);
 }
 
-// The sound banks without which the music or ambient choices are switched off.
+// The sound banks without which the music or ambient choices are switched off, or a choice
+// box's last choice, the player's own sound, is not offered.
 struct BanksPresent {
     bool music = true;
     bool ambient = true;
+    // The settings of the choice boxes whose own sound's bank is missing.
+    std::vector<Setting> customMissing = {};
 };
 
 // How the rules leave the control of one setting.

@@ -5,21 +5,21 @@
 
 namespace veltram {
 
-void DetectAddons(const InstallationScan& found, Session& session, Tmain& main, Tabout& about) {
+void DetectAddons(const InstallationScan& found, Session& session, Tmain& main) {
     if (found.xvm)
         session.XvmDetected = true;
-    if (found.flagsMarker)
-        about.setLogo(about.AboutLogoList().at(0));
-    about.setRecord(Pack::Base, found.pack(Pack::Base));
-    for (const CustomBank bank : CustomBanks) {
-        if (!found.banks.has(bank))
-            main.dropCustomChoice(bank);
-    }
     for (const Pack pack : AddonPacks) {
-        about.setRecord(pack, found.pack(pack));
         if (found.pack(pack).installed)
             main.setPackAvailable(pack);
     }
+}
+
+void fillAbout(const InstallationScan& found, Tabout& about) {
+    if (found.flagsMarker)
+        about.setLogo(about.AboutLogoList().at(0));
+    about.setRecord(Pack::Base, found.pack(Pack::Base));
+    for (const Pack pack : AddonPacks)
+        about.setRecord(pack, found.pack(pack));
 }
 
 } // namespace veltram

@@ -60,30 +60,54 @@ Program::Program(StartupOptions options) : options_(std::move(options)) {
     options_.installationPlaces.registry = options_.registry;
 
     main_ = std::make_unique<Tmain>(session_);
-    about_ = std::make_unique<Tabout>();
-    copy_ = std::make_unique<TFcopy>();
-    warning_ = std::make_unique<TFwarning>();
-    main_->setWarningWindow(warning_.get());
 
     connect(main_.get(), &Tmain::closed, this, [this] {
         // Closed through the window manager during a copy, the copy is cancelled and waited
         // for; the one that cannot be is abandoned.
         if (!StopResModsCopy())
             abandonStuckCopy();
-        about_->hide();
-        copy_->hide();
-        warning_->hide();
+        for (QWidget* window :
+             std::initializer_list<QWidget*>{about_.get(), copy_.get(), warning_.get()}) {
+            if (window)
+                window->hide();
+        }
         emit finished(exitCode_);
     });
     connect(main_.get(), &Tmain::aboutRequested, this, [this](Pack pack) {
-        about_->ShowAddonInfo(pack);
+        Tabout& about = aboutWindow();
+        about.ShowAddonInfo(pack);
         // Centred on the main window when it opens; a click while it is open refills it in place.
-        if (!about_->isVisible())
-            centreOnMainWindow(*about_);
-        about_->show();
-        about_->raise();
-        about_->activateWindow();
+        if (!about.isVisible())
+            centreOnMainWindow(about);
+        about.show();
+        about.raise();
+        about.activateWindow();
     });
+    connect(main_.get(), &Tmain::xvmWarningRequested, this,
+            [this] { warningWindow().showForCustomIcon(); });
+}
+
+Tabout& Program::aboutWindow() {
+    if (!about_) {
+        about_ = std::make_unique<Tabout>();
+        if (installation_)
+            fillAbout(*installation_, *about_);
+        if (!clientVersion_.isEmpty())
+            about_->setClientVersion(clientVersion_);
+    }
+    return *about_;
+}
+
+TFcopy& Program::copyWindow() {
+    if (!copy_)
+        copy_ = std::make_unique<TFcopy>();
+    return *copy_;
+}
+
+TFwarning& Program::warningWindow() {
+    if (!warning_)
+        warning_ = std::make_unique<TFwarning>();
+    return *warning_;
 }
 
 Program::~Program() = default;
@@ -137,11 +161,15 @@ void Program::runStartupSequence() {
     main_->setUpdatesEnabled(false);
     QTimer::singleShot(options_.fillShownWithin, this, &Program::showFilled);
     main_->SetButtons(installation.banks);
-    DetectAddons(installation, s, *main_, *about_);
-
-    const QString clientVersion = ReadClientVersion(s.paths);
-    if (!clientVersion.isEmpty())
-        about_->setClientVersion(clientVersion);
+    DetectAddons(installation, s, *main_);
+    installation_ = installation;
+    clientVersion_ = ReadClientVersion(s.paths);
+    // An About window made before this point takes what start-up found now.
+    if (about_) {
+        fillAbout(installation, *about_);
+        if (!clientVersion_.isEmpty())
+            about_->setClientVersion(clientVersion_);
+    }
     main_->setCustomIconFolder(s.paths.ResModsDir);
     // Asked over the filled window, which takes no input until the copy has ended.
     offerEarlierChoices(s.paths, s.document, *main_);
@@ -200,9 +228,10 @@ bool Program::StopResModsCopy() {
 void Program::showCopyProgress(const QString& caption, int copied, int total) {
     if (copyStopped_)
         return;
-    if (!copy_->isVisible())
-        centreOnMainWindow(*copy_);
-    copy_->showProgress(caption, copied, total);
+    TFcopy& copy = copyWindow();
+    if (!copy.isVisible())
+        centreOnMainWindow(copy);
+    copy.showProgress(caption, copied, total);
 }
 
 void Program::copyFinished() {
@@ -212,7 +241,8 @@ void Program::copyFinished() {
     main_->setEnabled(true);
     showFilled();
     emit copyDone();
-    copy_->finish();
+    if (copy_)
+        copy_->finish();
 }
 
 void Program::abandonStuckCopy() {

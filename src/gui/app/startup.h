@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addons/addonscan.h"
 #include "copy/copyworker.h"
 #include "game/installations.h"
 #include "session/session.h"
@@ -54,9 +55,10 @@ public:
 
     Session& session() { return session_; }
     Tmain& mainWindow() { return *main_; }
-    Tabout& aboutWindow() { return *about_; }
-    TFcopy& copyWindow() { return *copy_; }
-    TFwarning& warningWindow() { return *warning_; }
+    // The rarely shown windows are made when first needed.
+    Tabout& aboutWindow();
+    TFcopy& copyWindow();
+    TFwarning& warningWindow();
 
     // Shows the (still disabled) main window, and once that show has been handled, starts
     // everything else.
@@ -99,6 +101,9 @@ private:
     std::unique_ptr<Tabout> about_;
     std::unique_ptr<TFcopy> copy_;
     std::unique_ptr<TFwarning> warning_;
+    // What start-up found, for the About window when it is made.
+    std::optional<InstallationScan> installation_;
+    QString clientVersion_;
     // Declared after the windows: a job still running when the program goes is joined while
     // they stand.
     ResModsCopyThread copyThread_;

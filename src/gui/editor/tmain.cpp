@@ -24,7 +24,7 @@
 
 using veltram::CheckField;
 using veltram::ComboField;
-using veltram::CustomBank;
+using veltram::ControlState;
 using veltram::Pack;
 using veltram::Setting;
 using veltram::Tint;
@@ -52,28 +52,6 @@ void setHint(QWidget* control, const QString& text) {
         control->setProperty("hint", text);
     else
         control->setToolTip(text);
-}
-
-// The sixth-sense item that the document holds: the one with its sound and its timer. A timer
-// range that is no item's shows the last item; a sound that is no item's shows the first display
-// timer with the display timer on, else the last item.
-template <class Values> int sixthSenseShown(const Values& doc) {
-    const std::span items(veltram::SixthSenseItems);
-    const int last = int(items.size()) - 1;
-    // A text that matches no entry gives the last position; "10" matches first at an earlier one.
-    const int range = doc.ValueIndex(Setting::SixthSense_TimerRange);
-    if (range >= last)
-        return last;
-    const bool displayTimer = items[range].displayTimer();
-    const std::string_view audio = doc.text(Setting::SixthSense_AudioPath);
-    const auto same = [&](const veltram::SixthSenseItem& item) {
-        return item.audioPath == audio && item.displayTimer() == displayTimer;
-    };
-    if (const auto found = std::ranges::find_if(items, same); found != items.end())
-        return int(found - items.begin());
-    if (!displayTimer)
-        return last;
-    return int(std::ranges::find_if(items, &veltram::SixthSenseItem::displayTimer) - items.begin());
 }
 
 // A check group's item: the check box that the group of the same name holds.
@@ -142,7 +120,8 @@ void drawPictures(Ui::Tmain& f, qreal ratio) {
 } // namespace
 
 Tmain::Tmain(veltram::Session& session, QWidget* parent)
-    : QWidget(parent), ui_(std::make_unique<Ui::Tmain>()), session_(session) {
+    : QWidget(parent), ui_(std::make_unique<Ui::Tmain>()), session_(session),
+      editor_(session.document) {
     // Before the form: its controls take the design's light palette from the window.
     setPalette(veltram::DesignPalette());
     ui_->setupUi(this);
@@ -268,90 +247,62 @@ void Tmain::applyFonts() {
 // --- filling the window from the document ---------------------------------------------------
 
 void Tmain::SetButtons(const veltram::SoundBanks& banks) {
-    banks_ = {banks.bigMusic(), banks.ambient};
-    const veltram::SettingsDocument& doc = session_.document;
+    const veltram::EditorView view = editor_.fill(banks.present());
+    // The player's own sound is offered only with its bank.
     for (const Binding& row : bindings()) {
-        const ComboField* field = std::get_if<ComboField>(&row.control);
-        const int position = field && *field == &Ui::Tmain::dd_sixthsense
-                                 ? sixthSenseShown(doc)
-                                 : doc.ValueIndex(row.shown);
-        showPosition(row, position);
-        // A check box that the filling checks stores it as the player's click would: a text
-        // outside its vocabulary becomes the second entry. A check group's item stores nothing.
-        if (!field && position != 0 && !isGroupItem(ui_.get()->*std::get<CheckField>(row.control)))
-            storePosition(row, position);
+        if (const ComboField* field = std::get_if<ComboField>(&row.control)) {
+            QComboBox* combo = ui_.get()->**field;
+            while (combo->count() > editor_.choiceCount(row.shown))
+                combo->removeItem(combo->count() - 1);
+        }
     }
-    followRules(std::nullopt);
+    // Filled, every control that a rule governs takes its state, the camouflage choice its tint
+    // in place of the design's silver; later only the changes.
+    for (const Setting setting : veltram::ruledSettings()) {
+        states_[veltram::settingIndex(setting)] = view.control(setting).state;
+        applyState(rowShowing(setting), view.control(setting).state);
+    }
+    apply(view);
 }
 
 const Tmain::Binding& Tmain::rowShowing(Setting setting) {
-    static const std::array<const Binding*, veltram::SettingCount> rows = [] {
-        std::array<const Binding*, veltram::SettingCount> table{};
-        for (const Binding& row : bindings())
-            table[veltram::settingIndex(row.shown)] = &row;
-        return table;
-    }();
-    return *rows[veltram::settingIndex(setting)];
+    return *std::ranges::find(bindings(), setting, &Binding::shown);
 }
 
-void Tmain::showPosition(const Binding& row, int position) {
-    shown_[veltram::settingIndex(row.shown)] = std::uint8_t(position);
-    if (const ComboField* field = std::get_if<ComboField>(&row.control)) {
-        QComboBox* combo = ui_.get()->**field;
-        const QSignalBlocker block(combo);
-        combo->setCurrentIndex(position);
-    } else {
-        QCheckBox* box = ui_.get()->*std::get<CheckField>(row.control);
-        const QSignalBlocker block(box);
-        box->setChecked(position != 0);
+std::optional<Setting> Tmain::settingShownBy(const QWidget* control) const {
+    for (const Binding& row : bindings()) {
+        const QWidget* widget = std::visit(
+            [this](auto field) -> const QWidget* { return ui_.get()->*field; }, row.control);
+        if (widget == control)
+            return row.shown;
     }
+    return std::nullopt;
 }
 
-void Tmain::storePosition(const Binding& row, int position) {
-    if (position < 0)
-        return;
-    for (const Setting setting : row.elements())
-        session_.document.setValue(setting, veltram::vocabulary(setting)[position]);
-}
-
-namespace {
-
-// The group boxes of the functions that a missing sound bank switches off, by their switch.
-struct SoundBankBox {
-    CheckField check;
-    QGroupBox* Ui::Tmain::*box;
-};
-constexpr SoundBankBox SoundBankBoxes[]{
-    {&Ui::Tmain::cg_hangar_music_enabled, &Ui::Tmain::MusicBox},
-    {&Ui::Tmain::cg_hangar_battleresult_enabled, &Ui::Tmain::CombatRecordBox},
-    {&Ui::Tmain::cg_combat_music_enabled, &Ui::Tmain::combat_music_box},
-    {&Ui::Tmain::cg_combat_loading_enabled, &Ui::Tmain::preload_music_box},
-    {&Ui::Tmain::cg_hangar_ambient_enabled, &Ui::Tmain::AmbienteBox},
-};
-
-} // namespace
-
-void Tmain::followRules(std::optional<Setting> edited) {
-    const veltram::RuleOutcome outcome = veltram::applyRules(shown_, banks_, edited);
-    for (const veltram::Forced& forced : outcome.forced) {
-        const Binding& row = rowShowing(forced.setting);
-        if (shown_[veltram::settingIndex(forced.setting)] != forced.position)
-            showPosition(row, forced.position);
-        if (forced.written)
-            storePosition(row, forced.position);
-    }
-    // Filled, every control that a rule governs takes its state; later only the changes.
-    if (!edited) {
-        for (const Setting setting : veltram::ruledSettings())
-            applyState(rowShowing(setting), outcome.state(setting));
-    } else {
-        for (const Binding& row : bindings()) {
-            const auto index = veltram::settingIndex(row.shown);
-            if (outcome.states[index] != states_[index])
-                applyState(row, outcome.states[index]);
+void Tmain::apply(const veltram::EditorView& view) {
+    for (const Binding& row : bindings()) {
+        const veltram::ControlView& shown = view.control(row.shown);
+        if (const ComboField* field = std::get_if<ComboField>(&row.control)) {
+            QComboBox* combo = ui_.get()->**field;
+            const QSignalBlocker block(combo);
+            combo->setCurrentIndex(shown.position);
+        } else {
+            QCheckBox* box = ui_.get()->*std::get<CheckField>(row.control);
+            const QSignalBlocker block(box);
+            box->setChecked(shown.position != 0);
+        }
+        ControlState& state = states_[veltram::settingIndex(row.shown)];
+        if (shown.state != state) {
+            applyState(row, shown.state);
+            state = shown.state;
         }
     }
-    states_ = outcome.states;
+    // The notice is information only: the icon is stored whatever it shows.
+    const auto customIcon = [](const veltram::Chosen& chosen) {
+        return chosen.setting == Setting::SixthSense_CustomIcon && chosen.position == 1;
+    };
+    if (session_.XvmDetected && std::ranges::any_of(view.chosen, customIcon))
+        emit xvmWarningRequested();
 }
 
 void Tmain::applyState(const Binding& row, const veltram::ControlState& state) {
@@ -375,12 +326,10 @@ void Tmain::applyState(const Binding& row, const veltram::ControlState& state) {
     if (!state.noSoundBank)
         return;
     setHint(box, noSoundBank());
-    for (const SoundBankBox& family : SoundBankBoxes) {
-        if (family.check == std::get<CheckField>(row.control)) {
-            QGroupBox* group = ui_.get()->*family.box;
-            group->setEnabled(false);
-            setHint(group, noSoundBank());
-        }
+    // The switch's box, with its choice, goes off with it.
+    if (auto* group = qobject_cast<QGroupBox*>(box->parentWidget()); group && !isGroupItem(box)) {
+        group->setEnabled(false);
+        setHint(group, noSoundBank());
     }
 }
 
@@ -395,18 +344,6 @@ void Tmain::setBanner(veltram::Banner banner, const QStringList& logoFiles) {
         ui_->Logo->setPixmap(*logo);
     else if (banner != veltram::Banner::Standard) // the window was made with the standard one
         ui_->Logo->setPixmap(veltram::bannerPicture(banner, devicePixelRatio()));
-}
-
-void Tmain::dropCustomChoice(CustomBank bank) {
-    // Indexed by CustomBank.
-    static constexpr ComboField boxes[]{&Ui::Tmain::dd_hangarMusic, &Ui::Tmain::dd_hangarAmbient,
-                                        &Ui::Tmain::dd_combat_music, &Ui::Tmain::dd_fire_alert};
-    QComboBox* box = ui_.get()->*boxes[static_cast<std::size_t>(bank)];
-    const bool customShown = box->currentIndex() == box->count() - 1;
-    box->removeItem(box->count() - 1);
-    // The element keeps its custom value: show no other choice in its place.
-    if (customShown)
-        box->setCurrentIndex(-1);
 }
 
 void Tmain::setPackAvailable(Pack pack) {
@@ -434,121 +371,13 @@ void Tmain::edited(const Binding& row) {
         position = (ui_.get()->**field)->currentIndex();
     else
         position = (ui_.get()->*std::get<CheckField>(row.control))->isChecked() ? 1 : 0;
-    if (position < 0)
-        return;
-    shown_[veltram::settingIndex(row.shown)] = std::uint8_t(position);
-    storePosition(row, position);
-    if (row.rule)
-        (this->*row.rule)();
-    else
-        followRules(row.shown);
-}
-
-// --- the settings with a rule of their own ---------------------------------------------------
-
-void Tmain::dd_sixthsenseSelectionChanged() {
-    // Off takes the sixth sense's own sound, icon and duration with it.
-    followRules(Setting::SixthSense_AudioPath);
-}
-
-void Tmain::cg_DecalRemoverClick() {
-    // Removing every decal removes the clan logos too; unchecking leaves that option on.
-    followRules(Setting::HangarManager_DecalRemover);
-}
-
-void Tmain::cg_gui_buttonClick() {
-    // The red-button sound exists only together with the GUI button sound.
-    followRules(Setting::GuiSounds_GUI_BUTTON_SOUND);
-}
-
-void Tmain::cg_expertaudioClick() {
-    // The player's own audio file replaces the hangar's music choices.
-    followRules(Setting::ExpertSettings_useCustomAudio);
-}
-
-void Tmain::cg_CustomIconClick() {
-    ShowXvmWarning();
-    followRules(Setting::SixthSense_CustomIcon);
-}
-
-// The warning is information only: the custom icon is stored whatever it shows.
-void Tmain::ShowXvmWarning() {
-    if (!session_.XvmDetected || !ui_->cg_CustomIcon_item->isChecked() || !warning_)
-        return;
-    warning_->showForCustomIcon();
+    apply(editor_.choose(row.shown, position));
 }
 
 // --- choices brought from another settings file -----------------------------------------------
 
-namespace {
-
-// The document's values with the brought texts in their place, read as the document is.
-struct BroughtValues {
-    const veltram::SettingsDocument& doc;
-    const std::vector<veltram::BroughtSetting>& brought;
-
-    const veltram::BroughtSetting* find(Setting setting) const {
-        const auto found = std::ranges::find(brought, setting, &veltram::BroughtSetting::setting);
-        return found != brought.end() ? &*found : nullptr;
-    }
-    std::string_view text(Setting setting) const {
-        const veltram::BroughtSetting* one = find(setting);
-        return one ? std::string_view(one->text) : doc.text(setting);
-    }
-    std::uint8_t ValueIndex(Setting setting) const {
-        return veltram::ValueIndex(text(setting), veltram::vocabulary(setting));
-    }
-};
-
-} // namespace
-
 void Tmain::bringChoices(const std::vector<veltram::BroughtSetting>& brought) {
-    const BroughtValues values{session_.document, brought};
-    // The window itself waits disabled for the end of the start-up.
-    const auto usable = [this](const QWidget* widget) {
-        return widget == this || widget->isEnabledTo(this);
-    };
-    // Sets the row's control to what the values show and runs its edit; false when the player
-    // could not choose that now.
-    const auto bring = [&](const Binding& row) {
-        if (const ComboField* field = std::get_if<ComboField>(&row.control)) {
-            QComboBox* combo = ui_.get()->**field;
-            // A switch that is off only greys its dependents: their choice is still stored.
-            if (!usable(combo) &&
-                !(veltram::isDependent(row.shown) && usable(combo->parentWidget())))
-                return false;
-            const int position = *field == &Ui::Tmain::dd_sixthsense ? sixthSenseShown(values)
-                                                                     : values.ValueIndex(row.shown);
-            // A custom choice whose sound bank is missing is not offered.
-            if (position >= combo->count())
-                return false;
-            showPosition(row, position);
-        } else {
-            if (!usable(ui_.get()->*std::get<CheckField>(row.control)))
-                return false;
-            showPosition(row, values.ValueIndex(row.shown) != 0 ? 1 : 0);
-        }
-        edited(row);
-        return true;
-    };
-    std::vector<const Binding*> pending;
-    for (const Binding& row : bindings()) {
-        if (std::ranges::any_of(row.elements(),
-                                [&](Setting setting) { return values.find(setting) != nullptr; }))
-            pending.push_back(&row);
-    }
-    // A row that a switch or a rule holds is tried again once a later row has freed it.
-    for (bool progress = true; progress;) {
-        progress = false;
-        for (auto row = pending.begin(); row != pending.end();) {
-            if (bring(**row)) {
-                row = pending.erase(row);
-                progress = true;
-            } else {
-                ++row;
-            }
-        }
-    }
+    apply(editor_.bring(brought));
 }
 
 // --- the window ------------------------------------------------------------------------------

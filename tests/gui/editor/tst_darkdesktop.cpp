@@ -2,6 +2,7 @@
 #include "editor/colours.h"
 #include "editor/tmain.h"
 #include "support/gamefolder.h"
+#include "support/openeditor.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -44,13 +45,9 @@ void TestDarkDesktop::tintedChoicesReadable() {
              "the desktop's palette is not dark: is the GTK 3 platform theme installed?");
     GameFolder game;
     veltram::Session session;
-    session.paths = game.paths();
-    QVERIFY(session.document.OpenSettingsDocument(session.paths.GameDir, session.paths.SettingsPath)
-                .isEmpty());
-    QVERIFY(session.document.BindSettingNodes(session.paths.SettingsPath).isEmpty());
-    Tmain main(session);
-    main.SetButtons(veltram::ScanInstallation(session.paths).banks);
-    main.setEnabled(true);
+    openSettings(session, game);
+    const std::unique_ptr<Tmain> window = filledMainWindow(session);
+    Tmain& main = *window;
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     QTest::qWait(300);

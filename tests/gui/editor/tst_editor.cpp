@@ -3,6 +3,7 @@
 #include "editor/tmain.h"
 #include "support/controls.h"
 #include "support/gamefolder.h"
+#include "support/openeditor.h"
 #include "support/settingpaths.h"
 #include "veltramconfig.h"
 
@@ -50,22 +51,16 @@ struct Editor {
     std::map<QString, QString> loaded;
 
     explicit Editor(const GameFolder& game, bool xvm = false) {
-        session.paths = game.paths();
-        if (!session.document
-                 .OpenSettingsDocument(session.paths.GameDir, session.paths.SettingsPath)
-                 .isEmpty() ||
-            !session.document.BindSettingNodes(session.paths.SettingsPath).isEmpty())
-            qFatal("the settings fixture does not load");
+        openSettings(session, game);
         for (int i = 0; i < veltram::SettingCount; ++i) {
             const auto setting = static_cast<Setting>(i);
             loaded[QString::fromStdString(veltram::settingPath(setting))] =
                 session.document.value(setting);
         }
         session.XvmDetected = xvm;
-        main = std::make_unique<Tmain>(session);
-        main->setWarningWindow(&warning);
-        main->SetButtons(veltram::ScanInstallation(session.paths).banks);
-        main->setEnabled(true);
+        main = filledMainWindow(session);
+        QObject::connect(main.get(), &Tmain::xvmWarningRequested, &warning,
+                         &TFwarning::showForCustomIcon);
         main->show();
         if (!QTest::qWaitForWindowExposed(main.get()))
             qFatal("the main window is not exposed");
@@ -193,6 +188,7 @@ private slots:
     void choiceListsTakeTheirBoxFont();
     void catalogue_data();
     void catalogue();
+    void choiceBoxesOfferTheirVocabularies();
     void population_data();
     void population();
     void choices_data();
@@ -652,6 +648,29 @@ void TestEditor::catalogue() {
         }
     } else {
         QVERIFY(!qobject_cast<QPushButton*>(widget)->icon().isNull());
+    }
+}
+
+// Every choice box of the form shows a setting, and offers one item per entry of each element
+// that it writes: an item added in the form alone would choose past the vocabulary's end.
+void TestEditor::choiceBoxesOfferTheirVocabularies() {
+    veltram::Session session;
+    const Tmain main(session);
+    const QList<QComboBox*> boxes = main.findChildren<QComboBox*>();
+    QVERIFY(!boxes.isEmpty());
+    for (const QComboBox* box : boxes) {
+        const std::optional<Setting> shown = main.settingShownBy(box);
+        QVERIFY2(shown, qPrintable(box->objectName()));
+        const veltram::EditorControl* editor = veltram::controlShowing(*shown);
+        QVERIFY(editor && editor->kind == veltram::ControlKind::Choice);
+        for (const Setting element : editor->elements()) {
+            QVERIFY2(std::size_t(box->count()) == veltram::vocabulary(element).size(),
+                     qPrintable(QStringLiteral("%1 offers %2 items, %3 has %4 entries")
+                                    .arg(box->objectName())
+                                    .arg(box->count())
+                                    .arg(QString::fromStdString(veltram::settingPath(element)))
+                                    .arg(veltram::vocabulary(element).size())));
+        }
     }
 }
 
