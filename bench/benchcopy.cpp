@@ -85,8 +85,8 @@ int main(int argc, char* argv[]) {
     GamePaths paths;
     paths.GameDir = data + QStringLiteral("/game/");
     paths.ResModsDir = QStringLiteral("res_mods/1.13.0.1/");
-    const QString source = SourceFolder(paths, MirroredFolders[0]);
-    const QString workerTarget = TargetFolder(paths, MirroredFolders[0]);
+    const QString source = sourceFolder(paths, MirroredFolders[0]);
+    const QString workerTarget = targetFolder(paths, MirroredFolders[0]);
     const QString cpTarget = data + QStringLiteral("/cp-target");
     generate(source);
 

@@ -1,7 +1,7 @@
 // Draws the program's own pictures into a folder, reproducibly:
 //   QT_QPA_PLATFORM=offscreen veltram-draw-pictures resources/pictures
 // The pictures with words are the program's own drawings, here in English.
-#include "dialogs/pictures.h"
+#include "look/pictures.h"
 
 #include <QDir>
 #include <QFont>

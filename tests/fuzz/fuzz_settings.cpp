@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!doc.loadSettingsBytes(bytes))
         return 0;
     const QString settingsPath = QStringLiteral("VELTRAM.xml");
-    if (!doc.BindSettingNodes(settingsPath).isEmpty()) {
+    if (doc.BindSettingNodes(settingsPath)) {
         static_cast<void>(doc.serialise());
         return 0;
     }
@@ -29,8 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             doc.setValue(setting, entries[position]);
     }
     SettingsDocument saved;
-    if (!saved.loadSettingsBytes(doc.serialise()) ||
-        !saved.BindSettingNodes(settingsPath).isEmpty())
+    if (!saved.loadSettingsBytes(doc.serialise()) || saved.BindSettingNodes(settingsPath))
         std::abort();
     for (int i = 0; i < SettingCount; ++i) {
         if (saved.text(Setting(i)) != doc.text(Setting(i)))

@@ -12,9 +12,8 @@
 // test program when the folder's settings do not load: every later check would be void.
 inline void openSettings(veltram::Session& session, const GameFolder& game) {
     session.paths = game.paths();
-    if (!session.document.OpenSettingsDocument(session.paths.GameDir, session.paths.SettingsPath)
-             .isEmpty() ||
-        !session.document.BindSettingNodes(session.paths.SettingsPath).isEmpty())
+    if (session.document.OpenSettingsDocument(session.paths.GameDir, session.paths.SettingsPath) ||
+        session.document.BindSettingNodes(session.paths.SettingsPath))
         qFatal("the settings fixture does not load");
 }
 
@@ -22,7 +21,7 @@ inline void openSettings(veltram::Session& session, const GameFolder& game) {
 // copy; not shown. Every box offers the player's own sound, as with all custom banks installed.
 inline std::unique_ptr<Tmain> filledMainWindow(veltram::Session& session) {
     auto main = std::make_unique<Tmain>(session);
-    veltram::SoundBanks banks = veltram::ScanInstallation(session.paths).banks;
+    veltram::SoundBanks banks = veltram::scanInstallation(session.paths).banks;
     banks.custom.fill(true);
     main->SetButtons(banks);
     main->setEnabled(true);

@@ -65,7 +65,7 @@ Banner InstallationScan::banner() const {
     return flagsMarker ? Banner::Flags : Banner::Standard;
 }
 
-InstallationScan ScanInstallation(const GamePaths& paths) {
+InstallationScan scanInstallation(const GamePaths& paths) {
     const auto belowResMods = [&paths](const char* relative) {
         return QFileInfo::exists(paths.resMods(QLatin1String(relative)));
     };

@@ -77,6 +77,6 @@ struct InstallationScan {
 
 // Looks at the files below the game folder and res_mods and reads the packs' .info files. A
 // file that is missing or cannot be read is recorded as absent; nothing here fails.
-[[nodiscard]] InstallationScan ScanInstallation(const GamePaths& paths);
+[[nodiscard]] InstallationScan scanInstallation(const GamePaths& paths);
 
 } // namespace veltram

@@ -42,7 +42,7 @@ QByteArray trimmedOfControls(const QByteArray& line) {
 }
 
 // Lines end in CR LF, LF or CR; the last line needs no line end.
-QList<QByteArray> SplitInfoLines(const QByteArray& bytes) {
+QList<QByteArray> splitInfoLines(const QByteArray& bytes) {
     QList<QByteArray> lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
@@ -61,9 +61,9 @@ QList<QByteArray> SplitInfoLines(const QByteArray& bytes) {
 
 } // namespace
 
-InfoText ReadInfoText(const QByteArray& bytes, InfoText record) {
+InfoText readInfoText(const QByteArray& bytes, InfoText record) {
     Section current = Section::None;
-    for (const QByteArray& line : SplitInfoLines(bytes)) {
+    for (const QByteArray& line : splitInfoLines(bytes)) {
         if (const Section marker = markerOf(line); marker != Section::None) {
             current = marker;
             continue;
@@ -108,7 +108,7 @@ bool ReadAddonInfoFile(const QString& path, InfoText& record) {
     const std::optional<QByteArray> bytes = readRegularFile(path, MaxInfoFile);
     if (!bytes)
         return false;
-    record = ReadInfoText(*bytes, std::move(record));
+    record = readInfoText(*bytes, std::move(record));
     return true;
 }
 

@@ -21,7 +21,7 @@ struct InfoText {
 
 // Reads the sections of a .info file over record: a field whose section is absent keeps its
 // value, a single value keeps the last one read, a list collects every occurrence.
-[[nodiscard]] InfoText ReadInfoText(const QByteArray& bytes, InfoText record);
+[[nodiscard]] InfoText readInfoText(const QByteArray& bytes, InfoText record);
 
 // Reads the .info file at path into record. False, with record untouched, when the file is
 // missing or cannot be read.

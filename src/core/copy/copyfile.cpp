@@ -174,7 +174,7 @@ bool copyBytes(const QString& source, const QString& partial, const std::atomic<
 
 } // namespace
 
-bool CopyFileIntoPlace(const QString& source, const QString& target,
+bool copyFileIntoPlace(const QString& source, const QString& target,
                        const std::atomic<bool>& cancelled) {
 #ifdef Q_OS_LINUX
     if (const Unnamed result = copyUnnamed(source, target, cancelled);

@@ -9,7 +9,7 @@ namespace veltram {
 // so that an interrupted copy never leaves a partial file under target's name. Only a regular
 // file, or a link to one, is copied. cancelled is read between chunks, so that a large file
 // stops early. False when the copy failed or was cancelled; the temporary file is then removed.
-[[nodiscard]] bool CopyFileIntoPlace(const QString& source, const QString& target,
+[[nodiscard]] bool copyFileIntoPlace(const QString& source, const QString& target,
                                      const std::atomic<bool>& cancelled);
 
 } // namespace veltram

@@ -9,23 +9,23 @@
 
 namespace veltram {
 
-QString SourceFolder(const GamePaths& paths, const QString& folder) {
+QString sourceFolder(const GamePaths& paths, const QString& folder) {
     return paths.GameDir + QStringLiteral("res/") + folder;
 }
 
-QString TargetFolder(const GamePaths& paths, const QString& folder) {
+QString targetFolder(const GamePaths& paths, const QString& folder) {
     return paths.resMods(folder);
 }
 
-QStringList CollectMissingFiles(const QString& sourceFolder, const QString& targetFolder) {
+QStringList CollectMissingFiles(const QString& sourceDir, const QString& targetDir) {
     QStringList missing;
-    const QDir source(sourceFolder);
+    const QDir source(sourceDir);
     if (!source.exists())
         return missing;
     const QStringList names =
         source.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
     for (const QString& name : names) {
-        if (!QFileInfo::exists(targetFolder + QLatin1Char('/') + name))
+        if (!QFileInfo::exists(targetDir + QLatin1Char('/') + name))
             missing.append(source.filePath(name));
     }
     return missing;
@@ -39,8 +39,8 @@ void ResModsCopyJob::run() {
         for (const QString& folder : folders_) {
             if (cancelled_)
                 break;
-            const QString target = TargetFolder(paths_, folder);
-            const QStringList list = CollectMissingFiles(SourceFolder(paths_, folder), target);
+            const QString target = targetFolder(paths_, folder);
+            const QStringList list = CollectMissingFiles(sourceFolder(paths_, folder), target);
             if (!list.isEmpty())
                 copyMissingFiles(list, folder, target);
         }
@@ -68,7 +68,7 @@ void ResModsCopyJob::copyMissingFiles(const QStringList& list, const QString& fo
             if (hooks_.beforeCopy)
                 hooks_.beforeCopy(name, cancelled_);
             // A file that cannot be copied is skipped; the next start lists it again.
-            (void)CopyFileIntoPlace(source, targetFile, cancelled_);
+            (void)copyFileIntoPlace(source, targetFile, cancelled_);
         }
         if (cancelled_)
             return;

@@ -24,13 +24,13 @@ struct CopyHooks {
 };
 
 // The folder GameDir + "res/" + folder: the game's own files.
-QString SourceFolder(const GamePaths& paths, const QString& folder);
+QString sourceFolder(const GamePaths& paths, const QString& folder);
 // The folder GameDir + ResModsDir + folder.
-QString TargetFolder(const GamePaths& paths, const QString& folder);
+QString targetFolder(const GamePaths& paths, const QString& folder);
 
-// The files directly in sourceFolder (no subfolders) whose copy in targetFolder is missing,
+// The files directly in sourceDir (no subfolders) whose copy in targetDir is missing,
 // as full paths in the order the file system lists them.
-QStringList CollectMissingFiles(const QString& sourceFolder, const QString& targetFolder);
+QStringList CollectMissingFiles(const QString& sourceDir, const QString& targetDir);
 
 // Copies the missing files of every mirrored folder into res_mods. It owns copies of
 // everything it reads, so that run() may go on another thread; ResModsCopyThread moves it there,

@@ -150,7 +150,7 @@ bool FindGameDir(GamePaths& paths, const Registry& registry, const FolderQuestio
     return holdsGameProgram(paths.GameDir);
 }
 
-bool UseGameDir(GamePaths& paths, const QString& folder) {
+bool useGameDir(GamePaths& paths, const QString& folder) {
     paths.GameDir = folder;
     // An empty folder stays empty: it already means the current folder.
     if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')) &&

@@ -70,7 +70,7 @@ using FolderQuestion = std::function<QString()>;
 
 // Takes a folder named by the player, such as one on the command line, as the game folder.
 // True when it holds a client's program.
-[[nodiscard]] bool UseGameDir(GamePaths& paths, const QString& folder);
+[[nodiscard]] bool useGameDir(GamePaths& paths, const QString& folder);
 
 // Reads ResModsDir from the game's paths.xml and then builds SettingsPath.
 [[nodiscard]] bool ReadResModsDir(GamePaths& paths);

@@ -23,7 +23,7 @@ std::vector<BroughtSetting> settingsToBring(const SettingsDocument& earlier,
 std::vector<BroughtSetting> settingsToBring(const QString& gameDir, const QString& settingsPath,
                                             const SettingsDocument& current) {
     SettingsDocument earlier;
-    if (!earlier.OpenSettingsDocument(gameDir, settingsPath).isEmpty())
+    if (earlier.OpenSettingsDocument(gameDir, settingsPath))
         return {};
     earlier.bindFoundSettingNodes();
     return settingsToBring(earlier, current);

@@ -209,8 +209,8 @@ QString missingElementMessage(std::string_view name, std::string_view nestedIn,
 
 } // namespace
 
-QString SettingsDocument::OpenSettingsDocument(const QString& gameDir,
-                                               const QString& settingsPath) {
+std::optional<QString> SettingsDocument::OpenSettingsDocument(const QString& gameDir,
+                                                              const QString& settingsPath) {
     // The document points into the old bytes until it is reset.
     doc_.reset();
     // Only a regular file is read, so that a FIFO or a device in its place never blocks.
@@ -224,7 +224,7 @@ QString SettingsDocument::OpenSettingsDocument(const QString& gameDir,
     // Parsed in place: a large file is held once.
     if (!prepareLoaded(loadXmlInPlace(source_, doc_, ParseOptions)))
         return settingsPath;
-    return {};
+    return std::nullopt;
 }
 
 bool SettingsDocument::loadSettingsBytes(const QByteArray& bytes) {
@@ -252,7 +252,7 @@ bool SettingsDocument::prepareLoaded(bool parsed) {
     return true;
 }
 
-QString SettingsDocument::BindSettingNodes(const QString& settingsPath) {
+std::optional<QString> SettingsDocument::BindSettingNodes(const QString& settingsPath) {
     return bindNodes(&settingsPath);
 }
 
@@ -260,7 +260,7 @@ void SettingsDocument::bindFoundSettingNodes() {
     static_cast<void>(bindNodes(nullptr));
 }
 
-QString SettingsDocument::bindNodes(const QString* settingsPath) {
+std::optional<QString> SettingsDocument::bindNodes(const QString* settingsPath) {
     const pugi::xml_node root = doc_.document_element();
     pugi::xml_node hangarManager;
     for (const SettingGroup& group : settingGroups()) {
@@ -281,7 +281,7 @@ QString SettingsDocument::bindNodes(const QString* settingsPath) {
         }
     }
     bound_ = settingsPath != nullptr;
-    return {};
+    return std::nullopt;
 }
 
 pugi::xml_node SettingsDocument::node(Setting setting) const {

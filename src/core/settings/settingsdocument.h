@@ -17,16 +17,17 @@ class SettingsDocument {
     Q_DECLARE_TR_FUNCTIONS(veltram::SettingsDocument)
 
 public:
-    // Parses gameDir + settingsPath. The error text is settingsPath on any failure, else empty.
-    [[nodiscard]] QString OpenSettingsDocument(const QString& gameDir, const QString& settingsPath);
+    // Parses gameDir + settingsPath. On any failure the error text is settingsPath.
+    [[nodiscard]] std::optional<QString> OpenSettingsDocument(const QString& gameDir,
+                                                              const QString& settingsPath);
 
     // Parses a settings file's bytes as the open step does. False when they are not a
     // well-formed document with an element.
     [[nodiscard]] bool loadSettingsBytes(const QByteArray& bytes);
 
     // Finds every setting element. The error text names the first missing element and
-    // settingsPath, else empty.
-    [[nodiscard]] QString BindSettingNodes(const QString& settingsPath);
+    // settingsPath.
+    [[nodiscard]] std::optional<QString> BindSettingNodes(const QString& settingsPath);
 
     // Finds the setting elements that the document holds and passes over the missing ones, for
     // a file that is only read, such as an earlier version's. The document does not count as
@@ -62,7 +63,7 @@ public:
 private:
     pugi::xml_node node(Setting setting) const;
     // Binds the setting nodes; without a path, missing ones are passed over.
-    QString bindNodes(const QString* settingsPath);
+    std::optional<QString> bindNodes(const QString* settingsPath);
     // Finishes a load: white space after start tags dropped, depth known. False when the
     // parse failed; the document is then empty.
     bool prepareLoaded(bool parsed);

@@ -134,7 +134,7 @@ void Program::runStartupSequence() {
     // The launchers' records are read only when the dialog is about to be shown: a start in
     // the game folder costs nothing more.
     const bool found = options_.gameDir
-                           ? UseGameDir(s.paths, *options_.gameDir)
+                           ? useGameDir(s.paths, *options_.gameDir)
                            : FindGameDir(s.paths, *options_.registry, [this] {
                                  return options_.chooseFolder(
                                      main_.get(), tr("Select your World of Tanks directory!"),
@@ -151,7 +151,7 @@ void Program::runStartupSequence() {
         return fail();
     }
     // The installation is looked at once; its findings reach the windows step by step.
-    const InstallationScan installation = ScanInstallation(s.paths);
+    const InstallationScan installation = scanInstallation(s.paths);
     main_->setBanner(installation.banner(), installation.bannerLogoFiles);
     if (!LoadSettings())
         return fail();
@@ -187,13 +187,13 @@ void Program::showFilled() {
 }
 
 bool Program::LoadSettings() {
-    QString error =
+    std::optional<QString> error =
         session_.document.OpenSettingsDocument(session_.paths.GameDir, session_.paths.SettingsPath);
-    if (error.isEmpty())
+    if (!error)
         error = session_.document.BindSettingNodes(session_.paths.SettingsPath);
-    if (error.isEmpty())
+    if (!error)
         return true;
-    ShowLoadError(error, missingSettingsNote(session_.paths));
+    ShowLoadError(*error, missingSettingsNote(session_.paths));
     return false;
 }
 

@@ -1,6 +1,6 @@
 #include "dialogs/clientquestion.h"
 
-#include "dialogs/look.h"
+#include "look/look.h"
 #include "ui_clientquestion.h"
 
 #include <QDir>
@@ -13,7 +13,7 @@ using veltram::TestServer;
 ClientQuestion::ClientQuestion(const QString& title,
                                const std::vector<veltram::Installation>& clients, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::ClientQuestion>()), clients_(clients) {
-    setPalette(veltram::DesignPalette());
+    setPalette(veltram::designPalette());
     ui_->setupUi(this);
     setFont(veltram::designFont(13));
     veltram::keepReadableSelection(ui_->lst_clients);

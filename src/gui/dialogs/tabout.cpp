@@ -1,7 +1,7 @@
 #include "dialogs/tabout.h"
 
-#include "dialogs/logofile.h"
-#include "dialogs/look.h"
+#include "look/logofile.h"
+#include "look/look.h"
 #include "ui_tabout.h"
 #include "veltramconfig.h"
 
@@ -24,7 +24,7 @@ void applyLook(Ui::Tabout& f) {
     for (QGroupBox* box : {f.gb_information, f.gb_changelog})
         box->setFont(veltram::designFont(13, true));
     // The memos lie on the form's colour.
-    QPalette memoPalette = veltram::DesignPalette();
+    QPalette memoPalette = veltram::designPalette();
     memoPalette.setColor(QPalette::Base, memoPalette.color(QPalette::Window));
     for (QPlainTextEdit* memo : {f.info_information, f.info_changelog}) {
         memo->setFont(veltram::designFont(11));
@@ -38,7 +38,7 @@ Tabout::Tabout(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // Like the main window it opens from, and with the logos drawn for a light form.
-    setPalette(veltram::DesignPalette());
+    setPalette(veltram::designPalette());
 }
 
 Tabout::~Tabout() = default;

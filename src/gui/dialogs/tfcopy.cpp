@@ -1,11 +1,11 @@
 #include "dialogs/tfcopy.h"
 
-#include "dialogs/look.h"
+#include "look/look.h"
 #include "ui_tfcopy.h"
 
 TFcopy::TFcopy(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFcopy>()) {
     // The notice is black by the form's own style sheet: it needs the light form.
-    setPalette(veltram::DesignPalette());
+    setPalette(veltram::designPalette());
     ui_->setupUi(this);
     ui_->lbl_info->setFont(veltram::designFont(13, true));
     veltram::keepDesignPalette(this);

@@ -1,13 +1,10 @@
 #include "dialogs/tfwarning.h"
 
-#include "dialogs/look.h"
+#include "look/look.h"
+#include "look/styles.h"
 #include "ui_tfwarning.h"
 
-#include <QApplication>
-#include <QProxyStyle>
 #include <QPushButton>
-#include <QStyleFactory>
-#include <QStyleOption>
 
 namespace {
 
@@ -19,30 +16,12 @@ void paintLabel(QLabel* label, const QColor& text, const QColor& background) {
     label->setFont(veltram::designFont(13, true));
 }
 
-// The application's style, whose push buttons ask for no more width than their caption needs:
-// Fusion asks for at least 80 pixels, the design's button is 75 wide.
-class CaptionWideButtons : public QProxyStyle {
-public:
-    CaptionWideButtons() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
-
-    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
-                           const QWidget* widget) const override {
-        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
-        if (type != CT_PushButton || !button)
-            return QProxyStyle::sizeFromContents(type, option, size, widget);
-        // The least width applies only to a button with a caption; size already holds it.
-        QStyleOptionButton uncaptioned = *button;
-        uncaptioned.text.clear();
-        return QProxyStyle::sizeFromContents(type, &uncaptioned, size, widget);
-    }
-};
-
 } // namespace
 
 TFwarning::TFwarning(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Window);
     // The red and black notices need the light form they were chosen for.
-    setPalette(veltram::DesignPalette());
+    setPalette(veltram::designPalette());
 }
 
 Ui::TFwarning* TFwarning::form() {
@@ -57,7 +36,7 @@ Ui::TFwarning* TFwarning::form() {
     // The system's active-border grey behind the four-line notice.
     paintLabel(ui_->lbl_info2, Qt::black, QColor(180, 180, 180));
     // Close keeps its designed width, and grows only with a longer caption.
-    auto* buttonStyle = new CaptionWideButtons;
+    auto* buttonStyle = new veltram::CaptionWideButtons;
     buttonStyle->setParent(this);
     ui_->Button1->setStyle(buttonStyle);
     connect(ui_->Button1, &QPushButton::clicked, this, &TFwarning::Button1Click);

@@ -1,13 +1,13 @@
 #include "editor/tmain.h"
 
-#include "dialogs/links.h"
-#include "dialogs/logofile.h"
-#include "dialogs/look.h"
 #include "dialogs/messagebox.h"
-#include "dialogs/pictures.h"
-#include "dialogs/tfwarning.h"
 #include "editor/bindings.h"
-#include "editor/colours.h"
+#include "look/colours.h"
+#include "look/links.h"
+#include "look/logofile.h"
+#include "look/look.h"
+#include "look/pictures.h"
+#include "look/styles.h"
 #include "veltramconfig.h"
 
 #include <QCloseEvent>
@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QProxyStyle>
 #include <QShortcut>
 #include <algorithm>
 #include <functional>
@@ -34,17 +33,6 @@ namespace {
 QColor tintColour(Tint tint) {
     return tint == Tint::Hangar ? veltram::HangarColour : veltram::BattleColour;
 }
-
-// The banner is a picture, not a control: it keeps its colours while the window waits for the
-// copy, and no grey copy of it is made at each paint.
-class BannerStyle : public QProxyStyle {
-public:
-    QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap,
-                                const QStyleOption* option) const override {
-        return mode == QIcon::Disabled ? pixmap
-                                       : QProxyStyle::generatedIconPixmap(mode, pixmap, option);
-    }
-};
 
 void setHint(QWidget* control, const QString& text) {
     // Choice boxes never display a hint: their group box's hint shows instead.
@@ -123,7 +111,7 @@ Tmain::Tmain(veltram::Session& session, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::Tmain>()), session_(session),
       editor_(session.document) {
     // Before the form: its controls take the design's light palette from the window.
-    setPalette(veltram::DesignPalette());
+    setPalette(veltram::designPalette());
     ui_->setupUi(this);
     // The form's title holds a place for the version, which the build gives.
     setWindowTitle(windowTitle().arg(QStringLiteral(VELTRAM_VERSION)));
@@ -135,7 +123,7 @@ Tmain::Tmain(veltram::Session& session, QWidget* parent)
     designStyle->setParent(this);
     for (QGroupBox* box : findChildren<QGroupBox*>())
         box->setStyle(designStyle);
-    auto* bannerStyle = new BannerStyle;
+    auto* bannerStyle = new veltram::BannerStyle;
     bannerStyle->setParent(this);
     ui_->Logo->setStyle(bannerStyle);
     // A click on the frame of these two groups rewrites the state their item already has.
@@ -312,11 +300,11 @@ void Tmain::applyState(const Binding& row, const veltram::ControlState& state) {
         if (combo->isHidden() == state.visible)
             combo->setVisible(state.visible);
         if (state.noSoundBank) {
-            veltram::setComboColours(combo, veltram::FormColour(), veltram::GrayColour);
+            veltram::setComboColours(combo, veltram::formColour(), veltram::GrayColour);
             setHint(combo, noSoundBank());
         } else {
             veltram::setComboColours(combo,
-                                     state.enabled ? tintColour(row.tint) : veltram::FormColour());
+                                     state.enabled ? tintColour(row.tint) : veltram::formColour());
         }
         return;
     }

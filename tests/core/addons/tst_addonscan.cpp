@@ -132,7 +132,7 @@ private slots:
             else
                 game.write(GameFolder::resModsDir() + file, content.toUtf8());
         }
-        QCOMPARE(findings(ScanInstallation(game.paths()), game), expected);
+        QCOMPARE(findings(scanInstallation(game.paths()), game), expected);
     }
 };
 

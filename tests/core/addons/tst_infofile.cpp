@@ -91,7 +91,7 @@ private slots:
     void readsSections() {
         QFETCH(QByteArray, bytes);
         QFETCH(InfoText, expected);
-        const InfoText read = ReadInfoText(bytes, InfoText{});
+        const InfoText read = readInfoText(bytes, InfoText{});
         QCOMPARE(read.authors, expected.authors);
         QCOMPARE(read.modVersion, expected.modVersion);
         QCOMPARE(read.date, expected.date);
@@ -103,7 +103,7 @@ private slots:
 
     void absentSectionsKeepEarlierValues() {
         InfoText earlier = record({{"authors", "Kept"}}, {"old info"}, {"old log"});
-        const InfoText read = ReadInfoText("[information]\nnew\n[date]\nd", earlier);
+        const InfoText read = readInfoText("[information]\nnew\n[date]\nd", earlier);
         QCOMPARE(read.authors, QStringLiteral("Kept"));
         QCOMPARE(read.date, QStringLiteral("d"));
         QCOMPARE(read.information, QStringList({"old info", "new"}));

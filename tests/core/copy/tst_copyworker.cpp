@@ -217,9 +217,9 @@ private slots:
 
     void sourceFolderUsesSlashAsDelimiter() {
         GamePaths paths{QStringLiteral("C:/Games/WoT/"), QStringLiteral("res_mods/1.13.0.1/"), {}};
-        QCOMPARE(SourceFolder(paths, QStringLiteral("audio_test")),
+        QCOMPARE(sourceFolder(paths, QStringLiteral("audio_test")),
                  QStringLiteral("C:/Games/WoT/res/audio_test"));
-        QCOMPARE(TargetFolder(paths, QStringLiteral("audio_test")),
+        QCOMPARE(targetFolder(paths, QStringLiteral("audio_test")),
                  QStringLiteral("C:/Games/WoT/res_mods/1.13.0.1/audio_test"));
     }
 
@@ -458,7 +458,7 @@ private slots:
             // Until both ways have been taken often enough.
             for (int round = 0; (whole < 20 || skipped < 20) && !stop; ++round) {
                 const QString target = targetOf(game, QStringLiteral("copy%1.bnk").arg(round));
-                if (CopyFileIntoPlace(sourceOf(game, "flip.bnk"), target, notCancelled))
+                if (copyFileIntoPlace(sourceOf(game, "flip.bnk"), target, notCancelled))
                     ++whole;
                 else
                     ++skipped;

@@ -181,7 +181,7 @@ private slots:
         }
         GamePaths paths;
         paths.GameDir = QStringLiteral("stale/");
-        QCOMPARE(UseGameDir(paths, folder), found);
+        QCOMPARE(useGameDir(paths, folder), found);
         QCOMPARE(paths.GameDir, gameDir);
         if (found) {
             QVERIFY(ReadResModsDir(paths));
@@ -243,7 +243,7 @@ private slots:
             registry.names = QStringList{folder + "/" + files.constFirst().section('=', 0, 0)};
         GamePaths paths;
         const bool ok =
-            route == "named" ? UseGameDir(paths, folder) : FindGameDir(paths, registry, [&] {
+            route == "named" ? useGameDir(paths, folder) : FindGameDir(paths, registry, [&] {
                 return route == "dialog" ? folder : QString();
             });
         QCOMPARE(ok, found);

@@ -14,8 +14,8 @@ int main(int argc, char* argv[]) {
     }
     const GamePaths paths = GameFolder::paths(QString::fromLocal8Bit(argv[1]));
     SettingsDocument doc;
-    if (!doc.OpenSettingsDocument(paths.GameDir, paths.SettingsPath).isEmpty() ||
-        !doc.BindSettingNodes(paths.SettingsPath).isEmpty()) {
+    if (doc.OpenSettingsDocument(paths.GameDir, paths.SettingsPath) ||
+        doc.BindSettingNodes(paths.SettingsPath)) {
         std::fprintf(stderr, "the settings file does not load\n");
         return 2;
     }

@@ -56,7 +56,7 @@ class TestEarlierChoices : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(current_.loadSettingsBytes(GameFolder::settingsFixture()));
-        QVERIFY(current_.BindSettingNodes("VELTRAM.xml").isEmpty());
+        QVERIFY(!current_.BindSettingNodes("VELTRAM.xml"));
     }
 
     // The earlier file is the fixture with these edits; the current one is the fixture.

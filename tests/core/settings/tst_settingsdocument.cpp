@@ -77,7 +77,7 @@ private slots:
             removeElement(game, path);
         SettingsDocument doc;
         QCOMPARE(doc.OpenSettingsDocument(game.paths().GameDir, game.paths().SettingsPath),
-                 QString());
+                 std::nullopt);
         QCOMPARE(doc.BindSettingNodes(game.paths().SettingsPath),
                  prefix + GameFolder::settingsPath() + ")");
         QVERIFY(!doc.isBound());
@@ -90,14 +90,14 @@ private slots:
         game.write(GameFolder::settingsPath(), xml);
         SettingsDocument doc;
         QCOMPARE(doc.OpenSettingsDocument(game.paths().GameDir, game.paths().SettingsPath),
-                 QString());
-        QCOMPARE(doc.BindSettingNodes(game.paths().SettingsPath), QString());
+                 std::nullopt);
+        QCOMPARE(doc.BindSettingNodes(game.paths().SettingsPath), std::nullopt);
 
         xml.replace("Battletimer>", "battletimer>");
         game.write(GameFolder::settingsPath(), xml);
         SettingsDocument lower;
         QCOMPARE(lower.OpenSettingsDocument(game.paths().GameDir, game.paths().SettingsPath),
-                 QString());
+                 std::nullopt);
         QCOMPARE(lower.BindSettingNodes(game.paths().SettingsPath),
                  "<Battletimer> (" + GameFolder::settingsPath() + ")");
     }
@@ -119,8 +119,8 @@ private slots:
         game.setSetting("HangarManager/TankCamo", text);
         SettingsDocument doc;
         QCOMPARE(doc.OpenSettingsDocument(game.paths().GameDir, game.paths().SettingsPath),
-                 QString());
-        QCOMPARE(doc.BindSettingNodes(game.paths().SettingsPath), QString());
+                 std::nullopt);
+        QCOMPARE(doc.BindSettingNodes(game.paths().SettingsPath), std::nullopt);
         QCOMPARE(doc.value(Setting::HangarManager_TankCamo), value);
         QCOMPARE(int(doc.ValueIndex(Setting::HangarManager_TankCamo)), position);
         // A write always lands, also into an element without text.
@@ -140,8 +140,8 @@ private slots:
 
         const GamePaths paths = game.paths();
         SettingsDocument doc;
-        QCOMPARE(doc.OpenSettingsDocument(paths.GameDir, paths.SettingsPath), QString());
-        QCOMPARE(doc.BindSettingNodes(paths.SettingsPath), QString());
+        QCOMPARE(doc.OpenSettingsDocument(paths.GameDir, paths.SettingsPath), std::nullopt);
+        QCOMPARE(doc.BindSettingNodes(paths.SettingsPath), std::nullopt);
         QCOMPARE(doc.value(Setting::HangarManager_TankCamo), QStringLiteral("summer"));
         doc.setValue(Setting::HangarManager_TankCamo, "desert");
         doc.setValue(Setting::SixthSense_TimerText, vocab::SixthTimerText[14]);
@@ -162,8 +162,8 @@ private slots:
 
         // What was written reads back the same.
         SettingsDocument again;
-        QCOMPARE(again.OpenSettingsDocument(paths.GameDir, paths.SettingsPath), QString());
-        QCOMPARE(again.BindSettingNodes(paths.SettingsPath), QString());
+        QCOMPARE(again.OpenSettingsDocument(paths.GameDir, paths.SettingsPath), std::nullopt);
+        QCOMPARE(again.BindSettingNodes(paths.SettingsPath), std::nullopt);
         for (int i = 0; i < SettingCount; ++i)
             QCOMPARE(again.value(Setting(i)), doc.value(Setting(i)));
     }
@@ -172,8 +172,8 @@ private slots:
         GameFolder game;
         const GamePaths paths = game.paths();
         SettingsDocument doc;
-        QCOMPARE(doc.OpenSettingsDocument(paths.GameDir, paths.SettingsPath), QString());
-        QCOMPARE(doc.BindSettingNodes(paths.SettingsPath), QString());
+        QCOMPARE(doc.OpenSettingsDocument(paths.GameDir, paths.SettingsPath), std::nullopt);
+        QCOMPARE(doc.BindSettingNodes(paths.SettingsPath), std::nullopt);
         doc.setValue(Setting::HangarManager_TankCamo, "winter");
 
         // The target is a folder now, so nothing can replace it.
@@ -211,8 +211,8 @@ private slots:
         game.write(GameFolder::settingsPath(), xml);
         const GamePaths paths = game.paths();
         SettingsDocument doc;
-        QCOMPARE(doc.OpenSettingsDocument(paths.GameDir, paths.SettingsPath), QString());
-        QCOMPARE(doc.BindSettingNodes(paths.SettingsPath), QString());
+        QCOMPARE(doc.OpenSettingsDocument(paths.GameDir, paths.SettingsPath), std::nullopt);
+        QCOMPARE(doc.BindSettingNodes(paths.SettingsPath), std::nullopt);
         doc.setValue(Setting::HangarManager_TankCamo, "winter");
         const QByteArray before = game.read(GameFolder::settingsPath());
         QVERIFY(before.size() > 1000000);

@@ -216,7 +216,7 @@ void TestSettingsEditor::steps() {
     QFETCH(QStringList, absent);
     veltram::SettingsDocument doc;
     QVERIFY(doc.loadSettingsBytes(GameFolder::settingsFixture()));
-    QVERIFY(doc.BindSettingNodes("VELTRAM.xml").isEmpty());
+    QVERIFY(!doc.BindSettingNodes("VELTRAM.xml"));
     for (const QString& edit : edits)
         doc.setValue(settingAt(edit.section('=', 0, 0)), edit.section('=', 1).toStdString());
 

@@ -176,8 +176,8 @@ private slots:
             QCOMPARE(game.read(GameFolder::settingsPath()), content);
             return;
         }
-        QCOMPARE(doc.OpenSettingsDocument(paths.GameDir, paths.SettingsPath), QString());
-        QCOMPARE(doc.BindSettingNodes(paths.SettingsPath), QString());
+        QCOMPARE(doc.OpenSettingsDocument(paths.GameDir, paths.SettingsPath), std::nullopt);
+        QCOMPARE(doc.BindSettingNodes(paths.SettingsPath), std::nullopt);
         QCOMPARE(game.read(GameFolder::settingsPath()), content);
         QCOMPARE(QFileInfo(game.settingsFile()).lastModified(), modified);
 
@@ -203,8 +203,8 @@ private slots:
         QCOMPARE(filesBeside(game), QStringList{"VELTRAM.xml"});
 
         SettingsDocument again;
-        QCOMPARE(again.OpenSettingsDocument(paths.GameDir, paths.SettingsPath), QString());
-        QCOMPARE(again.BindSettingNodes(paths.SettingsPath), QString());
+        QCOMPARE(again.OpenSettingsDocument(paths.GameDir, paths.SettingsPath), std::nullopt);
+        QCOMPARE(again.BindSettingNodes(paths.SettingsPath), std::nullopt);
         QCOMPARE(again.value(Setting::HangarManager_TankCamo), QStringLiteral("winter"));
         // Linear work: a quadratic pass would take hours on the largest rows. The bound leaves
         // room for sanitizer builds on a loaded machine.
@@ -241,8 +241,8 @@ private slots:
         const QString settings = GameFolder::settingsPath();
         const QString file = game.settingsFile();
         SettingsDocument doc;
-        QCOMPARE(doc.OpenSettingsDocument(paths.GameDir, paths.SettingsPath), QString());
-        QCOMPARE(doc.BindSettingNodes(paths.SettingsPath), QString());
+        QCOMPARE(doc.OpenSettingsDocument(paths.GameDir, paths.SettingsPath), std::nullopt);
+        QCOMPARE(doc.BindSettingNodes(paths.SettingsPath), std::nullopt);
         const QByteArray loaded = game.read(settings);
         if (change.startsWith("saved")) {
             doc.setValue(Setting::HangarManager_TankCamo, "winter");
@@ -325,8 +325,8 @@ private slots:
         GameFolder game;
         const GamePaths paths = game.paths();
         SettingsDocument doc;
-        QCOMPARE(doc.OpenSettingsDocument(paths.GameDir, paths.SettingsPath), QString());
-        QCOMPARE(doc.BindSettingNodes(paths.SettingsPath), QString());
+        QCOMPARE(doc.OpenSettingsDocument(paths.GameDir, paths.SettingsPath), std::nullopt);
+        QCOMPARE(doc.BindSettingNodes(paths.SettingsPath), std::nullopt);
         doc.setValue(Setting::HangarManager_TankCamo, "winter");
 
         const QString file = game.settingsFile();
@@ -414,8 +414,8 @@ private slots:
         GameFolder game;
         const GamePaths paths = game.paths();
         SettingsDocument doc;
-        QCOMPARE(doc.OpenSettingsDocument(paths.GameDir, paths.SettingsPath), QString());
-        QCOMPARE(doc.BindSettingNodes(paths.SettingsPath), QString());
+        QCOMPARE(doc.OpenSettingsDocument(paths.GameDir, paths.SettingsPath), std::nullopt);
+        QCOMPARE(doc.BindSettingNodes(paths.SettingsPath), std::nullopt);
         // A folder in the file's place: the system refuses the file itself.
         const QString file = game.settingsFile();
         QVERIFY(QFile::rename(file, file + ".away"));
@@ -446,7 +446,7 @@ private slots:
         for (const char* camo : {"summer", "winter"}) {
             SettingsDocument doc;
             QVERIFY(doc.loadSettingsBytes(original));
-            QCOMPARE(doc.BindSettingNodes(game.paths().SettingsPath), QString());
+            QCOMPARE(doc.BindSettingNodes(game.paths().SettingsPath), std::nullopt);
             doc.setValue(Setting::HangarManager_TankCamo, camo);
             whole << doc.serialise();
         }

@@ -188,9 +188,8 @@ private slots:
             QCOMPARE(updated.earlierFile(), earlierBefore);
             if (bring) {
                 SettingsDocument saved;
-                QVERIFY(
-                    saved.OpenSettingsDocument(updated.game.gameDir(), NewSettingsPath).isEmpty());
-                QVERIFY(saved.BindSettingNodes(NewSettingsPath).isEmpty());
+                QVERIFY(!saved.OpenSettingsDocument(updated.game.gameDir(), NewSettingsPath));
+                QVERIFY(!saved.BindSettingNodes(NewSettingsPath));
                 for (int i = 0; i < SettingCount; ++i)
                     QCOMPARE(saved.value(Setting(i)), doc.value(Setting(i)));
             } else {

@@ -1,6 +1,6 @@
 #include "addons/addonscan.h"
-#include "editor/colours.h"
 #include "editor/tmain.h"
+#include "look/colours.h"
 #include "support/gamefolder.h"
 #include "support/openeditor.h"
 

@@ -1,6 +1,6 @@
 #include "dialogs/tfwarning.h"
-#include "editor/colours.h"
 #include "editor/tmain.h"
+#include "look/colours.h"
 #include "support/controls.h"
 #include "support/gamefolder.h"
 #include "support/openeditor.h"
@@ -109,7 +109,7 @@ QColor named(const QString& colour) {
         return veltram::HangarColour;
     if (colour == QLatin1String("gray"))
         return veltram::GrayColour;
-    return veltram::FormColour();
+    return veltram::formColour();
 }
 
 // Checks one expectation on a control:
@@ -1061,7 +1061,7 @@ void TestEditor::sixthSenseOffAndOn() {
         QVERIFY(!item->isChecked() && !item->isEnabled());
     QVERIFY(!editor.find<QComboBox>("dd_sixthsense_duration")->isEnabled());
     QCOMPARE(veltram::comboBackground(editor.find<QComboBox>("dd_sixthsense_duration")),
-             veltram::FormColour());
+             veltram::formColour());
     QVERIFY(!editor.warning.isVisible());
 
     choose(editor.find<QComboBox>("dd_sixthsense"), 3);
@@ -1086,7 +1086,7 @@ void TestEditor::sixthSenseItemsReadBack() {
     for (int item = 0; item < combo->count(); ++item) {
         choose(combo, item);
         Tmain reopened(editor.session);
-        reopened.SetButtons(veltram::ScanInstallation(editor.session.paths).banks);
+        reopened.SetButtons(veltram::scanInstallation(editor.session.paths).banks);
         QVERIFY2(control<QComboBox>(reopened, "dd_sixthsense")->currentIndex() == item,
                  qPrintable(combo->itemText(item)));
     }
@@ -1286,7 +1286,7 @@ void TestEditor::saveStoresTheEdits() {
         click(editor.find<QCheckBox>("cg_hangar_music_enabled"));
         QVERIFY(!editor.find<QComboBox>("dd_hangarMusic")->isEnabled());
         QCOMPARE(veltram::comboBackground(editor.find<QComboBox>("dd_hangarMusic")),
-                 veltram::FormColour());
+                 veltram::formColour());
         choose(editor.find<QComboBox>("dd_hangarAmbient"), 6);
         choose(editor.find<QComboBox>("dd_gun_reloaded"), 1);
         QTest::mouseClick(editor.find<QPushButton>("btn_save"), Qt::LeftButton);

@@ -1,5 +1,5 @@
 #include "app/language.h"
-#include "editor/colours.h"
+#include "look/colours.h"
 #include "support/drawn.h"
 #include "support/fit.h"
 #include "support/programwindows.h"

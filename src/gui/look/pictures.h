@@ -1,7 +1,7 @@
 #pragma once
 
 #include "addons/addonscan.h"
-#include "dialogs/links.h"
+#include "look/links.h"
 
 #include <QColor>
 #include <QFont>

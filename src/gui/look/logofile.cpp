@@ -1,4 +1,4 @@
-#include "dialogs/logofile.h"
+#include "look/logofile.h"
 
 #include "files/regularfile.h"
 

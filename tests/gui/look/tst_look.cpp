@@ -1,12 +1,12 @@
 #include "addons/addonscan.h"
 #include "app/language.h"
-#include "dialogs/look.h"
 #include "dialogs/messagebox.h"
 #include "dialogs/tabout.h"
 #include "dialogs/tfcopy.h"
 #include "dialogs/tfwarning.h"
-#include "editor/colours.h"
 #include "editor/tmain.h"
+#include "look/colours.h"
+#include "look/look.h"
 #include "support/designed.h"
 #include "support/fit.h"
 #include "support/gamefolder.h"
@@ -256,7 +256,7 @@ void TestLook::warningStaysCentred() {
 // On a light desktop the windows look exactly as they always did.
 void TestLook::designPaletteIsTheLightDesktops() {
     const QPalette light = QApplication::style()->standardPalette();
-    const QPalette& design = veltram::DesignPalette();
+    const QPalette& design = veltram::designPalette();
     for (int group = 0; group < QPalette::NColorGroups; ++group) {
         for (int role = 0; role < QPalette::NColorRoles; ++role) {
             const auto g = static_cast<QPalette::ColorGroup>(group);

@@ -13,7 +13,7 @@ namespace veltram {
 // were chosen for it, and a desktop's light text on them would be unreadable. It is Fusion's
 // own light palette, which a light desktop gives anyway. Qt's message boxes and the folder
 // dialog still follow the desktop.
-const QPalette& DesignPalette();
+const QPalette& designPalette();
 
 // Gives window the design's palette, and every control below it that has a style sheet, since
 // those take the application's palette rather than their window's.

@@ -1,10 +1,10 @@
-#include "dialogs/look.h"
+#include "look/look.h"
 
 #include <QWidget>
 
 namespace veltram {
 
-const QPalette& DesignPalette() {
+const QPalette& designPalette() {
     // Fusion's light palette, written out: on a dark desktop Qt derives even Fusion's standard
     // palette from the desktop's.
     static const QPalette palette = [] {
@@ -36,10 +36,10 @@ const QPalette& DesignPalette() {
 }
 
 void keepDesignPalette(QWidget* window) {
-    window->setPalette(DesignPalette());
+    window->setPalette(designPalette());
     for (QWidget* child : window->findChildren<QWidget*>()) {
         if (!child->styleSheet().isEmpty())
-            child->setPalette(DesignPalette());
+            child->setPalette(designPalette());
     }
 }
 

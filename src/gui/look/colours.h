@@ -18,7 +18,7 @@ inline const QColor SilverColour{192, 192, 192};
 inline const QColor GrayColour{128, 128, 128};
 
 // The window background, which switched-off choices take.
-QColor FormColour();
+QColor formColour();
 
 // Paints a choice box's field in every state; the text colour changes only when given.
 void setComboColours(QComboBox* combo, const QColor& background,

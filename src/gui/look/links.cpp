@@ -1,4 +1,4 @@
-#include "dialogs/links.h"
+#include "look/links.h"
 
 #include "veltramconfig.h"
 

@@ -1,6 +1,6 @@
 #include "app/language.h"
-#include "dialogs/pictures.h"
 #include "editor/tmain.h"
+#include "look/pictures.h"
 #include "support/controls.h"
 
 #include <QLabel>

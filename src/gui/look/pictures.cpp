@@ -1,4 +1,4 @@
-#include "dialogs/pictures.h"
+#include "look/pictures.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>

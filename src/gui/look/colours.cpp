@@ -1,6 +1,6 @@
-#include "editor/colours.h"
+#include "look/colours.h"
 
-#include "dialogs/look.h"
+#include "look/look.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -12,8 +12,8 @@
 
 namespace veltram {
 
-QColor FormColour() {
-    return DesignPalette().color(QPalette::Active, QPalette::Window);
+QColor formColour() {
+    return designPalette().color(QPalette::Active, QPalette::Window);
 }
 
 void setComboColours(QComboBox* combo, const QColor& background,
