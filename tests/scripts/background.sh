@@ -142,6 +142,9 @@ echo "ok: Ctrl+C during the foreground work ends the job and its child"
 
 # A TERM to the script alone while it waits for the job.
 start term_while_waiting true 300 0
+# Once the job runs its child: it prints its progress before it starts it, and a TERM between
+# the two would find no child to end.
+JOB_STATE="$state" "$work/started" || fail "term_while_waiting: the job never started"
 for _ in $(seq 100); do grep -q "job: 10%" "$state/out" && break; sleep 0.05; done
 shows "job: 10%"
 kill -TERM "$script"
