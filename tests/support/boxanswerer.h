@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/messagebox.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -24,7 +26,7 @@ public:
 
     explicit BoxAnswerer(QString reply = {}) : answer(std::move(reply)) {
         connect(&timer_, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            auto* box = qobject_cast<veltram::MessageBox*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible())
                 return;
             SeenBox seen{box->windowTitle(), box->text(), box->icon(), {}, {}};

@@ -22,7 +22,7 @@ struct ProgramWindows {
     std::unique_ptr<Tabout> about;
     std::unique_ptr<TFcopy> copy;
     std::unique_ptr<TFwarning> warning;
-    std::unique_ptr<QMessageBox> message;
+    std::unique_ptr<veltram::MessageBox> message;
     std::unique_ptr<ClientQuestion> question;
 
     QWidget* make(const QString& which) {
@@ -33,7 +33,6 @@ struct ProgramWindows {
         }
         if (which == QLatin1String("about")) {
             about = std::make_unique<Tabout>();
-            about->form();
             return about.get();
         }
         if (which == QLatin1String("copy")) {

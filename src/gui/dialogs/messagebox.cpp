@@ -1,21 +1,24 @@
 #include "dialogs/messagebox.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QPushButton>
+#include <QStyle>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
 namespace veltram {
-
-namespace {
 
 // A message's text, broken into lines where words end, and anywhere in a word too long for a
 // line. It draws the text as given, so a screen reader reads it as the label's text; the
@@ -185,58 +188,197 @@ private:
     int position_ = 0;
 };
 
-class MessageBox final : public QMessageBox {
+namespace {
+
+// What a screen reader takes the box for: an alert whose value is its text, as Qt's own box.
+class MessageBoxAccessible final : public QAccessibleWidget {
 public:
-    MessageBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons,
-               QWidget* parent)
-        : QMessageBox(icon, title, text, buttons, parent), text_(new MessageText(text, this)) {
-        placeText();
-    }
+    explicit MessageBoxAccessible(QWidget* box)
+        : QAccessibleWidget(box, QAccessible::AlertMessage) {}
 
-protected:
-    void changeEvent(QEvent* event) override {
-        QMessageBox::changeEvent(event);
-        // A new style lays the box out anew, with Qt's label.
-        if (event->type() == QEvent::StyleChange)
-            placeText();
+    QString text(QAccessible::Text which) const override {
+        if (which == QAccessible::Value)
+            return static_cast<const MessageBox*>(widget())->text();
+        if (which == QAccessible::Name)
+            return widget()->windowTitle();
+        return QAccessibleWidget::text(which);
     }
-    void keyPressEvent(QKeyEvent* event) override {
-#ifndef Q_OS_WIN
-        // On Windows the box copies its title, text and buttons, as the system's boxes do.
-        if (event->matches(QKeySequence::Copy)) {
-            text_->copy();
-            return;
-        }
-#endif
-        QMessageBox::keyPressEvent(event);
-    }
-
-private:
-    // Puts the text in the place of Qt's label, which keeps the same text, hidden.
-    void placeText() {
-        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        if (!label || !layout() || layout()->indexOf(text_) >= 0)
-            return;
-        label->hide();
-        delete layout()->replaceWidget(label, text_);
-    }
-
-    MessageText* text_;
 };
+
+QAccessibleInterface* messageBoxAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("veltram::MessageBox") && object->isWidgetType())
+        return new MessageBoxAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+QStyle::StandardPixmap iconPixmap(QMessageBox::Icon icon) {
+    switch (icon) {
+    case QMessageBox::Information:
+        return QStyle::SP_MessageBoxInformation;
+    case QMessageBox::Warning:
+        return QStyle::SP_MessageBoxWarning;
+    case QMessageBox::Critical:
+        return QStyle::SP_MessageBoxCritical;
+    case QMessageBox::Question:
+        return QStyle::SP_MessageBoxQuestion;
+    case QMessageBox::NoIcon:
+        break;
+    }
+    return QStyle::SP_CustomBase;
+}
 
 } // namespace
 
-std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, QMessageBox::Icon icon,
-                                            const QString& title, const QString& text,
-                                            QMessageBox::StandardButtons buttons) {
-    return std::make_unique<MessageBox>(icon, title, text, buttons, parent);
+MessageBox::MessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                       const QString& text, QMessageBox::StandardButtons buttons)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      icon_(icon), text_(new MessageText(text, this)), iconLabel_(new QLabel(this)),
+      buttonBox_(new QDialogButtonBox(this)) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(messageBoxAccessible);
+        return true;
+    }();
+    static_cast<void>(accessible);
+    setWindowTitle(title);
+    setModal(true);
+    iconLabel_->setObjectName(QStringLiteral("veltram_msgbox_icon"));
+    if (icon != QMessageBox::NoIcon) {
+        const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+        iconLabel_->setPixmap(style()
+                                  ->standardIcon(iconPixmap(icon), nullptr, this)
+                                  .pixmap(QSize(size, size), devicePixelRatio()));
+    }
+    iconLabel_->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    // The box is as large as its text needs, up to about sixty characters a line.
+    auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    grid->addWidget(iconLabel_, 0, 0, Qt::AlignTop);
+    grid->addWidget(text_, 0, 1);
+    grid->addWidget(buttonBox_, 1, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
+    iconLabel_->setVisible(icon != QMessageBox::NoIcon);
+    buttonBox_->setStandardButtons(QDialogButtonBox::StandardButtons(int(buttons)));
+    buttonBox_->setCenterButtons(
+        style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, this));
+    connect(buttonBox_, &QDialogButtonBox::clicked, this, &MessageBox::answer);
+}
+
+MessageBox::~MessageBox() = default;
+
+QString MessageBox::text() const {
+    return text_->text();
+}
+
+QPushButton* MessageBox::addButton(const QString& text, QMessageBox::ButtonRole role) {
+    return buttonBox_->addButton(text, QDialogButtonBox::ButtonRole(role));
+}
+
+QPushButton* MessageBox::addButton(QMessageBox::StandardButton button) {
+    return buttonBox_->addButton(QDialogButtonBox::StandardButton(button));
+}
+
+QList<QAbstractButton*> MessageBox::buttons() const {
+    return buttonBox_->buttons();
+}
+
+void MessageBox::setDefaultButton(QPushButton* button) {
+    default_ = button;
+    button->setDefault(true);
+    button->setFocus();
+}
+
+QPushButton* MessageBox::defaultButton() const {
+    return default_;
+}
+
+void MessageBox::setEscapeButton(QAbstractButton* button) {
+    escape_ = button;
+}
+
+QAbstractButton* MessageBox::clickedButton() const {
+    return clicked_;
+}
+
+int MessageBox::exec() {
+    clicked_ = nullptr;
+    // As Qt's box: without a default, the first button that accepts; Return presses it.
+    if (!default_) {
+        for (QAbstractButton* button : buttons()) {
+            const auto role = buttonBox_->buttonRole(button);
+            if (role == QDialogButtonBox::AcceptRole || role == QDialogButtonBox::YesRole) {
+                setDefaultButton(qobject_cast<QPushButton*>(button));
+                break;
+            }
+        }
+    }
+    return QDialog::exec();
+}
+
+void MessageBox::reject() {
+    // Escape and the close box answer as the escape button would; a box with no such answer
+    // stays until the player picks one.
+    if (QAbstractButton* escape = escapeButton())
+        answer(escape);
+}
+
+QAbstractButton* MessageBox::escapeButton() const {
+    if (escape_)
+        return escape_;
+    const QList<QAbstractButton*> all = buttons();
+    // As Qt's box: the one that rejects, else a single button.
+    for (const auto role : {QDialogButtonBox::RejectRole, QDialogButtonBox::NoRole}) {
+        for (QAbstractButton* button : all) {
+            if (buttonBox_->buttonRole(button) == role)
+                return button;
+        }
+    }
+    return all.size() == 1 ? all.constFirst() : nullptr;
+}
+
+void MessageBox::answer(QAbstractButton* button) {
+    clicked_ = button;
+    const QDialogButtonBox::StandardButton standard = buttonBox_->standardButton(button);
+    done(standard != QDialogButtonBox::NoButton ? int(standard) : -1);
+}
+
+void MessageBox::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Screen readers and the system's sounds learn of the alert, as of Qt's own box.
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+void MessageBox::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+#ifdef Q_OS_WIN
+        // The title, the text and the buttons, as the system's boxes copy them.
+        const QString rule = QStringLiteral("---------------------------\n");
+        QString buttonTexts;
+        for (const QAbstractButton* button : buttons())
+            buttonTexts += button->text() + QStringLiteral("   ");
+        QGuiApplication::clipboard()->setText(rule + windowTitle() + QLatin1Char('\n') + rule +
+                                              text() + QLatin1Char('\n') + rule + buttonTexts +
+                                              QLatin1Char('\n') + rule);
+#else
+        text_->copy();
+#endif
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+std::unique_ptr<MessageBox> makeMessageBox(QWidget* parent, QMessageBox::Icon icon,
+                                           const QString& title, const QString& text,
+                                           QMessageBox::StandardButtons buttons) {
+    return std::make_unique<MessageBox>(parent, icon, title, text, buttons);
 }
 
 QMessageBox::StandardButton showMessage(QWidget* parent, QMessageBox::Icon icon,
                                         const QString& title, const QString& text,
                                         QMessageBox::StandardButtons buttons) {
-    const std::unique_ptr<QMessageBox> box = makeMessageBox(parent, icon, title, text, buttons);
-    return static_cast<QMessageBox::StandardButton>(box->exec());
+    MessageBox box(parent, icon, title, text, buttons);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
 } // namespace veltram

@@ -28,9 +28,6 @@ public:
     explicit Tabout(QWidget* parent = nullptr);
     ~Tabout() override;
 
-    // The window's controls, made on first use: most runs never open this window, and making
-    // them is a good part of the start-up.
-    Ui::Tabout* form();
     // One picture: the logo for installations with the flags marker, read on first use.
     const QList<QPixmap>& AboutLogoList();
 
@@ -54,6 +51,9 @@ public:
     void setVisible(bool visible) override;
 
 private:
+    // The window's controls, made on first use: most runs never open this window, and making
+    // them is a good part of the start-up.
+    Ui::Tabout* form();
     void showLogo();
     Tinfo& recordOf(veltram::Pack pack);
 

@@ -15,15 +15,14 @@ public:
     explicit TFwarning(QWidget* parent = nullptr);
     ~TFwarning() override;
 
-    // The window's controls, made on first use: most players never see this window.
-    Ui::TFwarning* form();
-
     // Lays the window out for the custom icon and brings it to the front, restored and visible.
     void showForCustomIcon();
 
     void setVisible(bool visible) override;
 
 private:
+    // The window's controls, made on first use: most players never see this window.
+    Ui::TFwarning* form();
     void Button1Click();
 
     std::unique_ptr<Ui::TFwarning> ui_;

@@ -28,6 +28,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -395,7 +396,7 @@ private slots:
         Program app(options);
         waitUntilEditing(app);
         QCOMPARE(app.session().paths.GameDir, QDir(game.gameDir()).absolutePath() + "/");
-        app.aboutWindow().form();
+        QTest::mouseClick(control<QPushButton>(app.mainWindow(), "HelpButton"), Qt::LeftButton);
         QCOMPARE(control<QLabel>(app.aboutWindow(), "info_clientver")->text(),
                  QStringLiteral(" v.1.13.0.1 #1234"));
     }
@@ -575,6 +576,15 @@ private slots:
         GameFolder game;
         Program app(optionsFor(game));
         waitUntilEditing(app);
+        // The rarely shown windows are not even made while nothing asks for them.
+        const auto made = [](const char* className) {
+            return std::ranges::any_of(QApplication::topLevelWidgets(), [&](const QWidget* window) {
+                return window->inherits(className);
+            });
+        };
+        QVERIFY(!made("Tabout"));
+        QVERIFY(!made("TFcopy"));
+        QVERIFY(!made("TFwarning"));
         Tabout& about = app.aboutWindow();
         QVERIFY(about.findChildren<QWidget*>().isEmpty());
         QVERIFY(app.warningWindow().findChildren<QWidget*>().isEmpty());
@@ -963,7 +973,7 @@ private slots:
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(app.mainWindow().isEnabled(), 20000);
             QVERIFY(answerer.boxes.isEmpty());
-            app.aboutWindow().form();
+            QTest::mouseClick(control<QPushButton>(app.mainWindow(), "HelpButton"), Qt::LeftButton);
             QCOMPARE(control<QLabel>(app.aboutWindow(), "info_clientver")->text(),
                      file == "version.xml" ? QStringLiteral("Couldn't find WoT Client.")
                                            : QStringLiteral(" v.1.13.0.1 #1234"));

@@ -39,14 +39,14 @@ QStringList memoLines(const QPlainTextEdit* memo) {
     return text.isEmpty() ? QStringList() : text.split('\n');
 }
 
-// The About window's label of that name; its controls are made first.
+// The About window's label of that name, as the player sees it: the window is shown first.
 QString aboutText(Tabout& about, const char* name) {
-    about.form();
+    about.show();
     return control<QLabel>(about, name)->text();
 }
 
 QStringList aboutLines(Tabout& about, const char* name) {
-    about.form();
+    about.show();
     return memoLines(control<QPlainTextEdit>(about, name));
 }
 
