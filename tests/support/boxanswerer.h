@@ -26,7 +26,7 @@ public:
 
     explicit BoxAnswerer(QString reply = {}) : answer(std::move(reply)) {
         connect(&timer_, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<veltram::MessageBox*>(QApplication::activeModalWidget());
+            auto* box = qobject_cast<veltram::MessageDialog*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible())
                 return;
             SeenBox seen{box->windowTitle(), box->text(), box->icon(), {}, {}};

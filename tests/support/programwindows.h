@@ -22,7 +22,7 @@ struct ProgramWindows {
     std::unique_ptr<Tabout> about;
     std::unique_ptr<TFcopy> copy;
     std::unique_ptr<TFwarning> warning;
-    std::unique_ptr<veltram::MessageBox> message;
+    std::unique_ptr<veltram::MessageDialog> message;
     std::unique_ptr<ClientQuestion> question;
 
     QWidget* make(const QString& which) {

@@ -33,7 +33,7 @@ public:
 
 // True for "Bring my choices"; "Keep these" and Escape keep the window as it is.
 bool askToBring(QWidget* parent, const QString& from, const QString& to) {
-    const std::unique_ptr<MessageBox> box = makeMessageBox(
+    const std::unique_ptr<MessageDialog> box = makeMessageBox(
         parent, QMessageBox::Question, QStringLiteral("Veltram"),
         //: %1 is the earlier version of the game, %2 the new one, such as 1.13.0.0 and 1.14.0.0.
         GameUpdate::tr(

@@ -191,23 +191,23 @@ private:
 namespace {
 
 // What a screen reader takes the box for: an alert whose value is its text, as Qt's own box.
-class MessageBoxAccessible final : public QAccessibleWidget {
+class MessageDialogAccessible final : public QAccessibleWidget {
 public:
-    explicit MessageBoxAccessible(QWidget* box)
+    explicit MessageDialogAccessible(QWidget* box)
         : QAccessibleWidget(box, QAccessible::AlertMessage) {}
 
     QString text(QAccessible::Text which) const override {
         if (which == QAccessible::Value)
-            return static_cast<const MessageBox*>(widget())->text();
+            return static_cast<const MessageDialog*>(widget())->text();
         if (which == QAccessible::Name)
             return widget()->windowTitle();
         return QAccessibleWidget::text(which);
     }
 };
 
-QAccessibleInterface* messageBoxAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String("veltram::MessageBox") && object->isWidgetType())
-        return new MessageBoxAccessible(static_cast<QWidget*>(object));
+QAccessibleInterface* messageDialogAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("veltram::MessageDialog") && object->isWidgetType())
+        return new MessageDialogAccessible(static_cast<QWidget*>(object));
     return nullptr;
 }
 
@@ -229,14 +229,14 @@ QStyle::StandardPixmap iconPixmap(QMessageBox::Icon icon) {
 
 } // namespace
 
-MessageBox::MessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-                       const QString& text, QMessageBox::StandardButtons buttons)
+MessageDialog::MessageDialog(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                             const QString& text, QMessageBox::StandardButtons buttons)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       icon_(icon), text_(new MessageText(text, this)), iconLabel_(new QLabel(this)),
       buttonBox_(new QDialogButtonBox(this)) {
     static const bool accessible = [] {
-        QAccessible::installFactory(messageBoxAccessible);
+        QAccessible::installFactory(messageDialogAccessible);
         return true;
     }();
     static_cast<void>(accessible);
@@ -261,46 +261,46 @@ MessageBox::MessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& t
     buttonBox_->setStandardButtons(QDialogButtonBox::StandardButtons(int(buttons)));
     buttonBox_->setCenterButtons(
         style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, this));
-    connect(buttonBox_, &QDialogButtonBox::clicked, this, &MessageBox::answer);
+    connect(buttonBox_, &QDialogButtonBox::clicked, this, &MessageDialog::answer);
 }
 
-MessageBox::~MessageBox() = default;
+MessageDialog::~MessageDialog() = default;
 
-QString MessageBox::text() const {
+QString MessageDialog::text() const {
     return text_->text();
 }
 
-QPushButton* MessageBox::addButton(const QString& text, QMessageBox::ButtonRole role) {
+QPushButton* MessageDialog::addButton(const QString& text, QMessageBox::ButtonRole role) {
     return buttonBox_->addButton(text, QDialogButtonBox::ButtonRole(role));
 }
 
-QPushButton* MessageBox::addButton(QMessageBox::StandardButton button) {
+QPushButton* MessageDialog::addButton(QMessageBox::StandardButton button) {
     return buttonBox_->addButton(QDialogButtonBox::StandardButton(button));
 }
 
-QList<QAbstractButton*> MessageBox::buttons() const {
+QList<QAbstractButton*> MessageDialog::buttons() const {
     return buttonBox_->buttons();
 }
 
-void MessageBox::setDefaultButton(QPushButton* button) {
+void MessageDialog::setDefaultButton(QPushButton* button) {
     default_ = button;
     button->setDefault(true);
     button->setFocus();
 }
 
-QPushButton* MessageBox::defaultButton() const {
+QPushButton* MessageDialog::defaultButton() const {
     return default_;
 }
 
-void MessageBox::setEscapeButton(QAbstractButton* button) {
+void MessageDialog::setEscapeButton(QAbstractButton* button) {
     escape_ = button;
 }
 
-QAbstractButton* MessageBox::clickedButton() const {
+QAbstractButton* MessageDialog::clickedButton() const {
     return clicked_;
 }
 
-int MessageBox::exec() {
+int MessageDialog::exec() {
     clicked_ = nullptr;
     // As Qt's box: without a default, the first button that accepts; Return presses it.
     if (!default_) {
@@ -315,14 +315,14 @@ int MessageBox::exec() {
     return QDialog::exec();
 }
 
-void MessageBox::reject() {
+void MessageDialog::reject() {
     // Escape and the close box answer as the escape button would; a box with no such answer
     // stays until the player picks one.
     if (QAbstractButton* escape = escapeButton())
         answer(escape);
 }
 
-QAbstractButton* MessageBox::escapeButton() const {
+QAbstractButton* MessageDialog::escapeButton() const {
     if (escape_)
         return escape_;
     const QList<QAbstractButton*> all = buttons();
@@ -336,20 +336,20 @@ QAbstractButton* MessageBox::escapeButton() const {
     return all.size() == 1 ? all.constFirst() : nullptr;
 }
 
-void MessageBox::answer(QAbstractButton* button) {
+void MessageDialog::answer(QAbstractButton* button) {
     clicked_ = button;
     const QDialogButtonBox::StandardButton standard = buttonBox_->standardButton(button);
     done(standard != QDialogButtonBox::NoButton ? int(standard) : -1);
 }
 
-void MessageBox::showEvent(QShowEvent* event) {
+void MessageDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Screen readers and the system's sounds learn of the alert, as of Qt's own box.
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
 }
 
-void MessageBox::keyPressEvent(QKeyEvent* event) {
+void MessageDialog::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy)) {
 #ifdef Q_OS_WIN
         // The title, the text and the buttons, as the system's boxes copy them.
@@ -368,16 +368,16 @@ void MessageBox::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-std::unique_ptr<MessageBox> makeMessageBox(QWidget* parent, QMessageBox::Icon icon,
-                                           const QString& title, const QString& text,
-                                           QMessageBox::StandardButtons buttons) {
-    return std::make_unique<MessageBox>(parent, icon, title, text, buttons);
+std::unique_ptr<MessageDialog> makeMessageBox(QWidget* parent, QMessageBox::Icon icon,
+                                              const QString& title, const QString& text,
+                                              QMessageBox::StandardButtons buttons) {
+    return std::make_unique<MessageDialog>(parent, icon, title, text, buttons);
 }
 
 QMessageBox::StandardButton showMessage(QWidget* parent, QMessageBox::Icon icon,
                                         const QString& title, const QString& text,
                                         QMessageBox::StandardButtons buttons) {
-    MessageBox box(parent, icon, title, text, buttons);
+    MessageDialog box(parent, icon, title, text, buttons);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

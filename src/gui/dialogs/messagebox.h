@@ -18,13 +18,13 @@ class MessageText;
 // and shown, read out and copied exactly as given. Qt's box breaks lines only where words end
 // and lets a longer word, such as a path with backslashes, run out of the box; this one breaks
 // such a word where the line ends.
-class MessageBox final : public QDialog {
+class MessageDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    MessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
-               QMessageBox::StandardButtons buttons = QMessageBox::Ok);
-    ~MessageBox() override;
+    MessageDialog(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                  const QString& text, QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+    ~MessageDialog() override;
 
     QMessageBox::Icon icon() const { return icon_; }
     QString text() const;
@@ -63,9 +63,9 @@ private:
 };
 
 // A message box of the program; give the whole text here.
-std::unique_ptr<MessageBox> makeMessageBox(QWidget* parent, QMessageBox::Icon icon,
-                                           const QString& title, const QString& text,
-                                           QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+std::unique_ptr<MessageDialog>
+makeMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+               QMessageBox::StandardButtons buttons = QMessageBox::Ok);
 
 // Shows such a box and waits for the player's answer.
 QMessageBox::StandardButton showMessage(QWidget* parent, QMessageBox::Icon icon,

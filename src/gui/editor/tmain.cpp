@@ -381,7 +381,7 @@ namespace {
 // "Overwrite"; "Cancel", the default and Escape's answer, writes nothing.
 bool confirmOverwrite(QWidget* parent, const QString& path) {
     // The whole path on a line of its own: it is long, and the player may look for it.
-    const std::unique_ptr<veltram::MessageBox> box = veltram::makeMessageBox(
+    const std::unique_ptr<veltram::MessageDialog> box = veltram::makeMessageBox(
         parent, QMessageBox::Warning, QStringLiteral("Veltram"),
         Tmain::tr("Another program changed this file after this window opened:\n\n"
                   "%1\n\nOverwrite it with the settings shown here?")

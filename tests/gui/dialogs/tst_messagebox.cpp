@@ -9,7 +9,7 @@
 namespace {
 
 // The visible labels of a box that show its text.
-QList<QLabel*> shownLabels(const veltram::MessageBox& box) {
+QList<QLabel*> shownLabels(const veltram::MessageDialog& box) {
     QList<QLabel*> shown;
     for (QLabel* label : box.findChildren<QLabel*>()) {
         if (label->isVisible() && label->text() == box.text())
@@ -48,7 +48,7 @@ private slots:
     void saysWhatItShows() {
         QFETCH(QString, text);
         QFETCH(QString, path);
-        const std::unique_ptr<veltram::MessageBox> box = veltram::makeMessageBox(
+        const std::unique_ptr<veltram::MessageDialog> box = veltram::makeMessageBox(
             nullptr, QMessageBox::Critical, QStringLiteral("Veltram"), text);
         box->show();
         QVERIFY(QTest::qWaitForWindowExposed(box.get()));
