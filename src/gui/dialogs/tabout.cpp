@@ -1,5 +1,6 @@
 #include "dialogs/tabout.h"
 
+#include "look/colours.h"
 #include "look/logofile.h"
 #include "look/look.h"
 #include "ui_tabout.h"
@@ -12,17 +13,24 @@ QStringList memoLines(const QPlainTextEdit* memo) {
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
-// The fonts, and the memos on the form's colour. Each row of the version box: a bold caption,
-// then its value.
+// The fonts, the information's red caption, and the memos on the form's colour. Each row of
+// the version box: a bold caption, then its value.
 void applyLook(Ui::Tabout& f) {
     for (QLabel* caption : {f.lbl_authors, f.lbl_modname, f.lbl_modver, f.lbl_wotver,
-                            f.lbl_clientver, f.lbl_lastchange})
+                            f.lbl_clientver, f.lbl_lastchange}) {
         caption->setFont(veltram::designFont(12, true));
+        // A caption that a language makes longer than its column still leaves a gap before
+        // its value.
+        caption->setContentsMargins(0, 0, 4, 0);
+    }
     for (QLabel* value : {f.info_authors, f.info_modname, f.info_modver, f.info_wotver,
                           f.info_clientver, f.info_lastchange})
         value->setFont(veltram::designFont(12));
     for (QGroupBox* box : {f.gb_information, f.gb_changelog})
         box->setFont(veltram::designFont(13, true));
+    // Fusion paints a box's caption in its window text, which its memo, with a palette of its
+    // own, doesn't take.
+    veltram::setTextColours(f.gb_information, veltram::WarningRed);
     // The memos lie on the form's colour.
     QPalette memoPalette = veltram::designPalette();
     memoPalette.setColor(QPalette::Base, memoPalette.color(QPalette::Window));
@@ -49,7 +57,6 @@ Ui::Tabout* Tabout::form() {
         ui_->setupUi(this);
         // The designed content carries the version the build was configured with.
         ui_->info_modver->setText(ui_->info_modver->text().arg(QStringLiteral(VELTRAM_VERSION)));
-        veltram::keepDesignPalette(this);
         applyLook(*ui_);
         if (baseByForm_) {
             Tinfo& base = recordOf(veltram::Pack::Base);

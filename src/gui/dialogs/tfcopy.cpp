@@ -4,11 +4,11 @@
 #include "ui_tfcopy.h"
 
 TFcopy::TFcopy(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFcopy>()) {
-    // The notice is black by the form's own style sheet: it needs the light form.
+    // The notice is black as designed: it needs the light form.
     setPalette(veltram::designPalette());
     ui_->setupUi(this);
     ui_->lbl_info->setFont(veltram::designFont(13, true));
-    veltram::keepDesignPalette(this);
+    veltram::setTextColours(ui_->lbl_info, Qt::black);
     // No close box: the copy must not be cut short from its own window.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);

@@ -1,22 +1,11 @@
 #include "dialogs/tfwarning.h"
 
+#include "look/colours.h"
 #include "look/look.h"
 #include "look/styles.h"
 #include "ui_tfwarning.h"
 
 #include <QPushButton>
-
-namespace {
-
-void paintLabel(QLabel* label, const QColor& text, const QColor& background) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::Window, background);
-    label->setPalette(palette);
-    label->setFont(veltram::designFont(13, true));
-}
-
-} // namespace
 
 TFwarning::TFwarning(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Window);
@@ -30,11 +19,12 @@ Ui::TFwarning* TFwarning::form() {
     ui_ = std::make_unique<Ui::TFwarning>();
     ui_->setupUi(this);
     const QColor form = palette().color(QPalette::Window);
-    // A darker red than pure red, which reads at only 3.5:1 on the light form.
-    paintLabel(ui_->lbl_info, QColor(192, 0, 0), form);
-    paintLabel(ui_->lbl_info1, Qt::black, form);
+    veltram::setTextColours(ui_->lbl_info, veltram::WarningRed, form);
+    veltram::setTextColours(ui_->lbl_info1, Qt::black, form);
     // The system's active-border grey behind the four-line notice.
-    paintLabel(ui_->lbl_info2, Qt::black, QColor(180, 180, 180));
+    veltram::setTextColours(ui_->lbl_info2, Qt::black, QColor(180, 180, 180));
+    for (QLabel* notice : {ui_->lbl_info, ui_->lbl_info1, ui_->lbl_info2})
+        notice->setFont(veltram::designFont(13, true));
     // Close keeps its designed width, and grows only with a longer caption.
     auto* buttonStyle = new veltram::CaptionWideButtons;
     buttonStyle->setParent(this);

@@ -14,6 +14,9 @@ inline const QColor BattleColour{252, 253, 204};
 inline const QColor HangarColour{198, 253, 199};
 // Design colour of the camouflage choice until the settings are shown.
 inline const QColor SilverColour{192, 192, 192};
+// The design's red for warnings and the About window's information caption, darkened: pure
+// red reads at only 3.5:1 on the light form, this at 5.6:1.
+inline const QColor WarningRed{192, 0, 0};
 // Text of a choice forced to the game's own sound.
 inline const QColor GrayColour{128, 128, 128};
 

@@ -35,12 +35,12 @@ const QPalette& designPalette() {
     return palette;
 }
 
-void keepDesignPalette(QWidget* window) {
-    window->setPalette(designPalette());
-    for (QWidget* child : window->findChildren<QWidget*>()) {
-        if (!child->styleSheet().isEmpty())
-            child->setPalette(designPalette());
-    }
+void setTextColours(QWidget* control, const QColor& text, const std::optional<QColor>& background) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, text);
+    if (background)
+        palette.setColor(QPalette::Window, *background);
+    control->setPalette(palette);
 }
 
 void keepReadableSelection(QWidget* list) {

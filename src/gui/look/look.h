@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QPalette>
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -15,9 +16,12 @@ namespace veltram {
 // dialog still follow the desktop.
 const QPalette& designPalette();
 
-// Gives window the design's palette, and every control below it that has a style sheet, since
-// those take the application's palette rather than their window's.
-void keepDesignPalette(QWidget* window);
+// Paints a control's own text (a label's, a group box's caption) in a colour of the design's,
+// and, where given, the background it lies on. The forms carry no style sheets: a control with
+// one leaves Fusion for Qt's style-sheet style, which takes the desktop's palette and lays
+// captions out differently.
+void setTextColours(QWidget* control, const QColor& text,
+                    const std::optional<QColor>& background = std::nullopt);
 
 // Gives a list the selection colour of the design's palette darkened, so that the selected
 // entry's white text reads at more than 4.5:1 (Fusion's own blue gives 3.7:1).

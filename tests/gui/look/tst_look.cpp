@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTranslator>
 #include <cmath>
@@ -100,6 +101,8 @@ private slots:
     void designPaletteIsTheLightDesktops();
     void contrast_data();
     void contrast();
+    void designedTextColours_data();
+    void designedTextColours();
 };
 
 void TestLook::fit_data() {
@@ -313,6 +316,9 @@ void TestLook::contrast() {
                 return p.color(group, QPalette::Window);
             };
             const QString name = which + QLatin1Char('/') + widget->objectName();
+            // The colours checked here are the ones painted: a style sheet would paint its own,
+            // and take the desktop's palette.
+            QVERIFY2(widget->styleSheet().isEmpty(), qPrintable(name));
             const bool enabled = widget->isEnabled();
             if (qobject_cast<QComboBox*>(widget)) {
                 pairs << Pair{name, p.color(group, QPalette::ButtonText),
@@ -339,12 +345,7 @@ void TestLook::contrast() {
             } else if (auto* label = qobject_cast<QLabel*>(widget)) {
                 if (label->text().isEmpty())
                     continue;
-                // A style sheet's colour, where there is one, is what the label paints with.
-                QColor text = p.color(group, label->foregroundRole());
-                const QString sheet = label->styleSheet();
-                if (sheet.contains(QLatin1String("color: black")))
-                    text = Qt::black;
-                pairs << Pair{name, text, behind(), enabled};
+                pairs << Pair{name, p.color(group, label->foregroundRole()), behind(), enabled};
             } else if (qobject_cast<QCheckBox*>(widget) ||
                        (qobject_cast<QGroupBox*>(widget) &&
                         !qobject_cast<QGroupBox*>(widget)->title().isEmpty())) {
@@ -366,6 +367,48 @@ void TestLook::contrast() {
                           .arg(ratio, 0, 'f', 2);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestLook::designedTextColours_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QColor>("text");
+    QTest::newRow("the About window's information caption")
+        << "about"
+        << "gb_information" << veltram::WarningRed;
+    QTest::newRow("the XVM warning's title") << "warning"
+                                             << "lbl_info" << veltram::WarningRed;
+    QTest::newRow("the copy window's notice") << "copy"
+                                              << "lbl_info" << QColor(Qt::black);
+}
+
+// The colours the design gives texts are the ones painted, on a dark desktop too: the text's
+// solid pixels, where the glyphs' stems cover them whole.
+void TestLook::designedTextColours() {
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QColor, text);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(namedPalette(QStringLiteral("dark")));
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    ProgramWindows windows;
+    QWidget* shown = windows.make(window);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    auto* widget = shown->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    QRect area = widget->rect();
+    // A box's caption only, above its contents.
+    if (auto* box = qobject_cast<QGroupBox*>(widget))
+        area.setBottom(box->contentsRect().top() - 1);
+    const QImage image = widget->grab(area).toImage();
+    int solid = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            solid += image.pixelColor(x, y).rgb() == text.rgb();
+    }
+    QVERIFY2(solid >= 10,
+             qPrintable(QStringLiteral("%1 pixels of %2").arg(solid).arg(text.name())));
 }
 
 QTEST_MAIN(TestLook)
