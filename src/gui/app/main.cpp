@@ -41,9 +41,11 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(VELTRAM_APP_ID));
     // Fusion paints the choice boxes' own background colours on every platform.
     QApplication::setStyle(QStringLiteral("Fusion"));
-    // The style keeps each painted control state as a picture: about 2 MB for this one fixed
-    // window, which is painted in few states, for a few milliseconds of painting saved.
-    QPixmapCache::setCacheLimit(0);
+    // The style keeps each painted control state as a picture, about 2 MB for this one fixed
+    // window, which is painted in few states. A quarter of a megabyte still keeps the little
+    // pictures it reuses: without them each group box's frame is read and decoded again, an
+    // eighth of the first paint.
+    QPixmapCache::setCacheLimit(256);
     // Closing the main window ends the program, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
 

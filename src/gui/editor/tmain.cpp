@@ -208,28 +208,29 @@ constexpr BoxFont BoxFonts[]{
 } // namespace
 
 void Tmain::applyFonts() {
-    for (QGroupBox* box : findChildren<QGroupBox*>()) {
+    const auto boxFont = [this](const QGroupBox* box) {
         const auto own = std::ranges::find_if(
             BoxFonts, [&](const BoxFont& row) { return ui_.get()->*row.box == box; });
-        if (own == std::end(BoxFonts)) {
-            box->setFont(veltram::designFont(12, true));
-            continue;
-        }
+        if (own == std::end(BoxFonts))
+            return veltram::designFont(12, true);
         QFont font = veltram::designFont(own->pixelSize, false, QLatin1String(own->family));
         font.setWeight(own->weight);
-        box->setFont(font);
-    }
+        return font;
+    };
+    // The controls before their boxes: a box's font then reaches no control that takes another
+    // one afterwards, and each control works out its size once.
+    const QList<QCheckBox*> larger{ui_->cg_combat_ambient_enabled,
+                                   ui_->cg_lower_sound_in_snipermode_enabled};
     for (QComboBox* combo : findChildren<QComboBox*>())
         combo->setFont(veltram::designFont(12, true));
     for (QCheckBox* box : findChildren<QCheckBox*>()) {
         if (isGroupItem(box))
-            box->setFont(box->parentWidget()->font());
+            box->setFont(boxFont(static_cast<QGroupBox*>(box->parentWidget())));
         else
-            box->setFont(veltram::designFont(12, true));
+            box->setFont(veltram::designFont(larger.contains(box) ? 13 : 12, true));
     }
-    for (QCheckBox* box :
-         {ui_->cg_combat_ambient_enabled, ui_->cg_lower_sound_in_snipermode_enabled})
-        box->setFont(veltram::designFont(13, true));
+    for (QGroupBox* box : findChildren<QGroupBox*>())
+        box->setFont(boxFont(box));
 }
 
 // --- filling the window from the document ---------------------------------------------------

@@ -15,36 +15,42 @@ namespace {
 const QColor Gold(240, 176, 48);
 const QColor Ivory(250, 250, 245);
 
-// Draws text in its place at the font's size, or as much smaller as it takes to fit the width.
+// The pictures' words are drawn in one font, scaled to each size: a size of its own costs a
+// font looked up and loaded, about a fiftieth of start-up's processor time each. Unhinted, the
+// glyphs and their advances scale exactly.
+constexpr int TextBase = 18;
+
+void drawSized(QPainter& p, const QRectF& place, int flags, const QString& text, qreal pixelSize,
+               bool italic = false) {
+    const qreal scale = pixelSize / TextBase;
+    p.save();
+    p.translate(place.topLeft());
+    p.scale(scale, scale);
+    p.setFont(pictureFont(TextBase, QFont::Bold, italic));
+    p.drawText(QRectF(0, 0, place.width() / scale, place.height() / scale), flags, text);
+    p.restore();
+}
+
+// Draws text in its place at its size, or as much smaller as it takes to fit the width.
 void drawFitted(QPainter& p, const QRectF& place, Qt::Alignment align, const QString& text,
-                QFont font) {
-    const auto needed = [&text](const QFont& f) {
-        const QFontMetricsF metrics(f);
-        // The ink may reach past the advance on either side.
-        return metrics.boundingRect(text)
-            .united(QRectF(0, 0, metrics.horizontalAdvance(text), 1))
-            .width();
-    };
-    if (const qreal width = needed(font); width > place.width()) {
-        font.setPixelSize(std::max(1, int(font.pixelSize() * place.width() / width)));
-        while (font.pixelSize() > 1 && needed(font) > place.width())
-            font.setPixelSize(font.pixelSize() - 1);
-    }
-    p.setFont(font);
+                int pixelSize) {
+    const QFontMetricsF metrics(pictureFont(TextBase, QFont::Bold));
+    // The ink may reach past the advance on either side.
+    const qreal atBase =
+        metrics.boundingRect(text).united(QRectF(0, 0, metrics.horizontalAdvance(text), 1)).width();
+    const qreal size = std::min<qreal>(pixelSize, place.width() * TextBase / atBase);
     // Unclipped: a word that still did not fit would show, not be cut unseen.
-    p.drawText(place, int(align) | Qt::TextDontClip, text);
+    drawSized(p, place, int(align) | Qt::TextDontClip, text, size);
 }
 
 // The emblem, VELTRAM and the subtitle, in a room that ends where width says.
 void drawTitle(QPainter& p, int h, const QString& subtitle, qreal width) {
     drawEmblem(p, QPointF(70, h / 2.0), 90, Gold);
     p.setPen(Ivory);
-    p.setFont(pictureFont(62, QFont::Bold));
-    p.drawText(QRectF(130, 0, 520, h * 0.72), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("VELTRAM"));
+    drawSized(p, QRectF(130, 0, 520, h * 0.72), Qt::AlignLeft | Qt::AlignVCenter,
+              QStringLiteral("VELTRAM"), 62);
     p.setPen(Gold);
-    drawFitted(p, QRectF(134, h * 0.62, width, 30), Qt::AlignLeft | Qt::AlignVCenter, subtitle,
-               pictureFont(18, QFont::Bold));
+    drawFitted(p, QRectF(134, h * 0.62, width, 30), Qt::AlignLeft | Qt::AlignVCenter, subtitle, 18);
 }
 
 // Pennants of the nations, one after another, on the right half.
@@ -171,7 +177,9 @@ void drawBannerBase(QPainter& p, int w, int h, QColor top, QColor bottom) {
     QPen pen(QColor(255, 255, 255, 40), 2);
     p.setPen(pen);
     QPainterPath wave;
-    for (int x = 0; x <= w; x += 2) {
+    // A point every 8 pixels keeps the line within a seventh of a pixel of the curve, at a
+    // quarter of the stroking work of one every 2.
+    for (int x = 0; x <= w; x += 8) {
         const double y = h * 0.72 + std::sin(x / 23.0) * 9 * std::sin(x / 170.0);
         if (x == 0)
             wave.moveTo(x, y);
@@ -203,9 +211,8 @@ QImage drawBanner(Banner edition, const QString& subtitle, qreal ratio) {
     if (edition == Banner::Light) {
         // The edition's mark, a name.
         p.setPen(QColor(140, 220, 255));
-        p.setFont(pictureFont(44, QFont::Bold, true));
-        p.drawText(QRectF(560, 0, 220, 80), Qt::AlignRight | Qt::AlignVCenter,
-                   QStringLiteral("light"));
+        drawSized(p, QRectF(560, 0, 220, 80), Qt::AlignRight | Qt::AlignVCenter,
+                  QStringLiteral("light"), 44, true);
     }
     return image;
 }
@@ -238,11 +245,10 @@ QImage drawInfoPlate(Pack pack, const QString& name, qreal ratio) {
         break;
     }
     p.setPen(Ivory);
-    p.setFont(pictureFont(15, QFont::Bold));
-    p.drawText(QRectF(50, 4, 136, 22), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("VELTRAM"));
+    drawSized(p, QRectF(50, 4, 136, 22), Qt::AlignLeft | Qt::AlignVCenter,
+              QStringLiteral("VELTRAM"), 15);
     p.setPen(Gold);
-    drawFitted(p, QRectF(50, 24, 136, 20), Qt::AlignLeft | Qt::AlignVCenter, name,
-               pictureFont(13, QFont::Bold));
+    drawFitted(p, QRectF(50, 24, 136, 20), Qt::AlignLeft | Qt::AlignVCenter, name, 13);
     return image;
 }
 
@@ -269,10 +275,9 @@ QImage drawLinkPlate(Link link, const QString& caption, qreal ratio) {
     p.setPen(Qt::NoPen);
     p.drawRoundedRect(QRectF(0, 0, w, 42), 8, 8);
     p.setPen(QColor(255, 255, 255));
-    p.setFont(pictureFont(17, QFont::Bold));
-    p.drawText(QRectF(0, 2, w, 24), Qt::AlignCenter, look.title);
+    drawSized(p, QRectF(0, 2, w, 24), Qt::AlignCenter, look.title, 17);
     // The corners are round: the caption keeps clear of them.
-    drawFitted(p, QRectF(4, 24, w - 8, 16), Qt::AlignCenter, caption, pictureFont(11, QFont::Bold));
+    drawFitted(p, QRectF(4, 24, w - 8, 16), Qt::AlignCenter, caption, 11);
     return image;
 }
 
