@@ -43,8 +43,8 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(QStringLiteral("Fusion"));
     // The style keeps each painted control state as a picture, about 2 MB for this one fixed
     // window, which is painted in few states. A quarter of a megabyte still keeps the little
-    // pictures it reuses: without them each group box's frame is read and decoded again, an
-    // eighth of the first paint.
+    // pictures it reuses: without them each group box's frame is read and decoded again, a
+    // fifth of the first paint's work.
     QPixmapCache::setCacheLimit(256);
     // Closing the main window ends the program, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -16,7 +16,7 @@ const QColor Gold(240, 176, 48);
 const QColor Ivory(250, 250, 245);
 
 // The pictures' words are drawn in one font, scaled to each size: a size of its own costs a
-// font looked up and loaded, about a fiftieth of start-up's processor time each. Unhinted, the
+// font looked up and loaded, about a hundredth of start-up's work each. Unhinted, the
 // glyphs and their advances scale exactly.
 constexpr int TextBase = 18;
 
